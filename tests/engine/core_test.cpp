@@ -38,15 +38,21 @@ TEST_F(Preferences, ADamagedFileIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(Files::readText(file.string() + ".damaged-2"), "[]");
 }
 
+[[noreturn]] void saveForever() {
+    for (int n = 0;; ++n) {
+        Prefs::setInt("first", n);
+        Prefs::setString("padding", std::string(50'000, 'x'));
+        Prefs::setInt("last", n);
+        Prefs::save();
+    }
+}
+
 TEST_F(Preferences, AKillLeavesTheOldOrTheNewOnesWhole) {
     for (int round = 1; round <= 20; ++round) {
         const pid_t child = fork();
-        for (int n = 0; child == 0; ++n) {
-            Prefs::setInt("first", n);
-            Prefs::setString("padding", std::string(50'000, 'x'));
-            Prefs::setInt("last", n);
-            Prefs::save();
-        }
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            saveForever();
         std::this_thread::sleep_for(std::chrono::microseconds(round * 700));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);

@@ -45,8 +45,10 @@ bool Routine::waiting(const bool& stopped) {
     if (over() || stopped)
         return false;
     promise_type& promise = _frame.promise();
+    if (!promise._inner && !promise._unfinished)
+        return false;
     try {
-        if (promise._inner ? promise._inner.advance(stopped) : promise._unfinished && promise._unfinished())
+        if (promise._inner ? promise._inner.advance(stopped) : promise._unfinished())
             return true;
     } catch (...) {
         promise._failure = std::current_exception();
@@ -61,8 +63,8 @@ bool Routine::step() {
     if (over())
         return false;
     _frame.resume();
-    if (auto failure = std::exchange(_frame.promise()._failure, {}))
-        std::rethrow_exception(failure);
+    if (auto& failure = _frame.promise()._failure)
+        std::rethrow_exception(std::exchange(failure, {}));
     return !_frame.done();
 }
 
