@@ -31,7 +31,8 @@ struct Entity : GameEntity {
     }
     Routine ListenState() {
         for (;;) {
-            DispatchMsg([](const GameMsg& msg) { return trace.push_back("got " + std::to_string(msg.id)), true; });
+            DispatchMsg(
+                [](const GameMsg& msg) { return trace.push_back("got " + std::to_string(msg.id)), true; });
             DispatchBroadCast([this](const GameMsg&) { return trace.push_back(name() + " heard"), false; });
             co_await NextFrame{};
         }
