@@ -1,0 +1,114 @@
+#include "device/video/decoder.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavdevice/avdevice.h>
+#include <libavformat/avformat.h>
+}
+
+namespace Device {
+namespace {
+
+int checked(int result, const std::string& path) {
+    if (result >= 0)
+        return result;
+    char reason[AV_ERROR_MAX_STRING_SIZE];
+    av_strerror(result, reason, sizeof reason);
+    throw std::runtime_error(fmt::format("Cannot play {}: {}", path, reason));
+}
+
+AVFormatContext* openSource(const std::string& path, bool live, int framesPerSecond) {
+    av_log_set_level(AV_LOG_FATAL);
+    AVFormatContext* source = avformat_alloc_context();
+    AVDictionary* options = nullptr;
+    if (live) {
+        avdevice_register_all();
+        source->flags |= AVFMT_FLAG_NONBLOCK;
+        av_dict_set_int(&options, "framerate", framesPerSecond, 0);
+    }
+    const int result =
+        live ? avformat_open_input(&source, path.c_str(), av_find_input_format("v4l2"), &options)
+             : avformat_open_input(&source, ("file:" + path).c_str(), nullptr, nullptr);
+    av_dict_free(&options);
+    checked(result, path);
+    return source;
+}
+
+} // namespace
+
+Decoder::Decoder(const std::string& path, Stream stream, int framesPerSecond)
+    : _live(std::filesystem::is_character_file(path)),
+      _source(openSource(path, _live, framesPerSecond)),
+      _packet(av_packet_alloc()),
+      _frame(av_frame_alloc()),
+      _spare(av_frame_alloc()) {
+    if (!_live)
+        checked(avformat_find_stream_info(_source.get(), nullptr), path);
+    const AVCodec* codec = nullptr;
+    const AVMediaType type = stream == Stream::Pictures ? AVMEDIA_TYPE_VIDEO : AVMEDIA_TYPE_AUDIO;
+    _stream = checked(av_find_best_stream(_source.get(), type, -1, -1, &codec, 0), path);
+    _codec.reset(avcodec_alloc_context3(codec));
+    checked(avcodec_parameters_to_context(_codec.get(), _source->streams[_stream]->codecpar), path);
+    checked(avcodec_open2(_codec.get(), codec, nullptr), path);
+}
+
+double Decoder::duration() const {
+    return static_cast<double>(std::max<std::int64_t>(_source->duration, 0)) / AV_TIME_BASE;
+}
+
+bool Decoder::next() {
+    for (int result = 0; (result = avcodec_receive_frame(_codec.get(), _spare.get())) != 0;) {
+        if (result != AVERROR(EAGAIN))
+            return false;
+        if (av_read_frame(_source.get(), _packet.get()) < 0) {
+            // An empty packet makes the codec give up the frames that it still holds.
+            if (_live || avcodec_send_packet(_codec.get(), nullptr) < 0)
+                return false;
+            continue;
+        }
+        // A damaged packet is skipped: the picture before it stays a little longer.
+        if (_packet->stream_index == _stream)
+            avcodec_send_packet(_codec.get(), _packet.get());
+        av_packet_unref(_packet.get());
+    }
+    std::swap(_frame, _spare);
+    const AVStream& stream = *_source->streams[_stream];
+    const double start = stream.start_time == AV_NOPTS_VALUE ? 0 : static_cast<double>(stream.start_time);
+    const double end =
+        static_cast<double>(_frame->best_effort_timestamp) + static_cast<double>(_frame->pkt_duration);
+    _frameEnd = (end - start) * av_q2d(stream.time_base);
+    return true;
+}
+
+void Decoder::seek(double seconds) {
+    av_seek_frame(_source.get(), -1, static_cast<std::int64_t>(seconds * AV_TIME_BASE), AVSEEK_FLAG_BACKWARD);
+    avcodec_flush_buffers(_codec.get());
+    _frameEnd = -1;
+}
+
+const AVFrame* Decoder::frame() const {
+    return _frame->data[0] ? _frame.get() : nullptr;
+}
+
+void Decoder::Release::operator()(AVFormatContext* source) const {
+    avformat_close_input(&source);
+}
+
+void Decoder::Release::operator()(AVCodecContext* codec) const {
+    avcodec_free_context(&codec);
+}
+
+void Decoder::Release::operator()(AVFrame* frame) const {
+    av_frame_free(&frame);
+}
+
+void Decoder::Release::operator()(AVPacket* packet) const {
+    av_packet_free(&packet);
+}
+
+} // namespace Device

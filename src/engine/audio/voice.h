@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+namespace Engine {
+
+/// A clip sounding on the open output, from construction to destruction. It may outlive the output.
+class Voice {
+public:
+    Voice(AudioClipPtr clip, int fromSample, float volume, bool loop);
+    Voice(const Voice&) = delete;
+    ~Voice();
+
+    void setVolume(float volume);
+    void setLoop(bool loop);
+
+private:
+    bool isConnected() const;
+
+    AudioClipPtr _clip;
+    unsigned _output;
+    unsigned _source = 0;
+};
+
+} // namespace Engine
