@@ -26,23 +26,24 @@ std::unique_ptr<Api> instance;
 /// Runs `work` on a kit thread, and then gives `done` its result, or else an error; the other is null.
 template <typename Work, typename Done>
 void start(Api& api, Work work, Done done) {
-    api.workers.add([=, settings = configuration, failure = std::exchange(nextFailure, {})](std::stop_token stop) {
-        std::optional<std::invoke_result_t<Work, PlatformClient>> result;
-        Error error;
-        try {
-            if (failure)
-                throw Error{*failure, "The kit was told to fail"};
-            if (settings.appId.empty())
-                throw Error{NotConfigured, "The kit is not initialised"};
-            result.emplace(work(PlatformClient(settings, stop)));
-        } catch (const Error& thrown) {
-            error = thrown;
-        } catch (const std::exception& thrown) {
-            error = {Internal, thrown.what()};
-        }
-        if (!stop.stop_requested())
-            done(result ? &*result : nullptr, error.code == None ? nullptr : &error);
-    });
+    api.workers.add(
+        [=, settings = configuration, failure = std::exchange(nextFailure, {})](std::stop_token stop) {
+            std::optional<std::invoke_result_t<Work, PlatformClient>> result;
+            Error error;
+            try {
+                if (failure)
+                    throw Error{*failure, "The kit was told to fail"};
+                if (settings.appId.empty())
+                    throw Error{NotConfigured, "The kit is not initialised"};
+                result.emplace(work(PlatformClient(settings, stop)));
+            } catch (const Error& thrown) {
+                error = thrown;
+            } catch (const std::exception& thrown) {
+                error = {Internal, thrown.what()};
+            }
+            if (!stop.stop_requested())
+                done(result ? &*result : nullptr, error.code == None ? nullptr : &error);
+        });
 }
 
 /// A guest has no authorisation.
@@ -137,7 +138,9 @@ void KXCoreLiteAPI_login(void* api, void* loginInfo) {
         const std::optional<bool> cancel = std::exchange(nextLoginCancel, {});
         if (cancel)
             nextFailure = *cancel ? LoginCancelled : None;
-        const auto work = [&self, info](const PlatformClient& platform) { return logIn(self, info, platform); };
+        const auto work = [&self, info](const PlatformClient& platform) {
+            return logIn(self, info, platform);
+        };
         start(self, work, [&self, cancel](std::optional<UserAuth>* result, Error* error) {
             const bool cancelled = cancel || (error && error->code == LoginCancelled);
             const LoginState state = result ? LoggedIn : cancelled ? Cancelled : LoginFailed;
@@ -165,9 +168,11 @@ void KXCoreLiteAPI_isAuthValid__SWIG_1(void* api, void* listener) {
     });
 }
 
-void KXCoreLiteAPI_sendMessage(void* api, void* userIds, void* message, KitDoneCallback callback, intptr_t context) {
+void KXCoreLiteAPI_sendMessage(void* api, void* userIds, void* message, KitDoneCallback callback,
+                               intptr_t context) {
     with<Api>(api, [&](Api& self) {
-        const auto send = [recipients = as<StringList>(userIds), letter = as<Message>(message)](const PlatformClient& platform) {
+        const auto send = [recipients = as<StringList>(userIds),
+                           letter = as<Message>(message)](const PlatformClient& platform) {
             platform.send(recipients, letter);
             return true;
         };
@@ -176,15 +181,20 @@ void KXCoreLiteAPI_sendMessage(void* api, void* userIds, void* message, KitDoneC
 }
 
 void KXCoreLiteAPI_getUserProfile(void* api, KitProfileCallback callback, intptr_t context) {
-    const auto done = [=](UserProfile* profile, Error* error) { callback(profile != nullptr, profile, error, context); };
+    const auto done = [=](UserProfile* profile, Error* error) {
+        callback(profile != nullptr, profile, error, context);
+    };
     with<Api>(api, [&](Api& self) { start(self, std::mem_fn(&PlatformClient::profile), done); });
 }
 
-void KXCoreLiteAPI_getUserFriends(void* api, int32_t offset, int32_t limit, KitUsersCallback callback, intptr_t context) {
-    queryFriends(api, [](const Friend&) { return true; }, offset, limit, callback, context);
+void KXCoreLiteAPI_getUserFriends(void* api, int32_t offset, int32_t limit, KitUsersCallback callback,
+                                  intptr_t context) {
+    queryFriends(
+        api, [](const Friend&) { return true; }, offset, limit, callback, context);
 }
 
-void KXCoreLiteAPI_getGameFriends(void* api, int32_t offset, int32_t limit, KitUsersCallback callback, intptr_t context) {
+void KXCoreLiteAPI_getGameFriends(void* api, int32_t offset, int32_t limit, KitUsersCallback callback,
+                                  intptr_t context) {
     queryFriends(api, &Friend::playing, offset, limit, callback, context);
 }
 

@@ -11,7 +11,8 @@ char* getText(void* address, Text Object::*member) {
 
 template <typename Object>
 const char* peekText(void* address, Text Object::*member) {
-    return with<Object>(address, [&](Object& object) { return object.*member ? (object.*member)->c_str() : nullptr; });
+    return with<Object>(address,
+                        [&](Object& object) { return object.*member ? (object.*member)->c_str() : nullptr; });
 }
 
 template <typename Object>

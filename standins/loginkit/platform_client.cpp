@@ -23,7 +23,9 @@ constexpr std::size_t kLargestAnswer = 1 << 20;
 std::mutex filesMutex;
 
 UserProfile toProfile(const Json& user) {
-    return {{user.at("id").get<std::string>(), user.at("name").get<std::string>(), user.at("picture").get<std::string>()}, ""};
+    return {{user.at("id").get<std::string>(), user.at("name").get<std::string>(),
+             user.at("picture").get<std::string>()},
+            ""};
 }
 
 /// Reads an answer with `read`, which may take its shape for granted.
@@ -104,7 +106,8 @@ std::string PlatformClient::deviceId() const {
 
 std::string PlatformClient::accessToken() const {
     const std::scoped_lock lock(filesMutex);
-    const Text token = _configuration.folder.empty() ? Text() : readFile(_configuration.folder / kAuthorisationFile);
+    const Text token =
+        _configuration.folder.empty() ? Text() : readFile(_configuration.folder / kAuthorisationFile);
     if (!token)
         throw Error{NoToken, "Nobody is logged in"};
     if (*token == kExpired)
@@ -141,8 +144,9 @@ std::string PlatformClient::post(const std::string& route, const std::string& bo
     long status = 0;
     curl_easy_getinfo(request.get(), CURLINFO_RESPONSE_CODE, &status);
     if (status != 200)
-        throw Error{readAnswer(answer, [](const Json& refusal) { return refusal.at("error").get<int32_t>(); }),
-                    "The platform refused with status " + std::to_string(status)};
+        throw Error{
+            readAnswer(answer, [](const Json& refusal) { return refusal.at("error").get<int32_t>(); }),
+            "The platform refused with status " + std::to_string(status)};
     return answer;
 }
 
