@@ -1,0 +1,137 @@
+// Bitmap's file formats.
+#include "engine/render/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string_view>
+
+namespace Engine {
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+using Image = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* image) { SDL_FreeSurface(image); })>;
+using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_RWclose(stream); })>;
+
+constexpr std::size_t kMaxFileSize = 64 << 20;
+
+struct Extent {
+    long width = 0, height = 0;
+
+    bool isAllowed() const {
+        return std::min(width, height) > 0 && std::max(width, height) <= Bitmap::kMaxSide;
+    }
+};
+
+long bigEndian(Bytes bytes, std::size_t at, std::size_t length) {
+    long value = 0;
+    for (std::size_t i = at; i < at + length; ++i)
+        value = value << 8 | (i < bytes.size() ? bytes[i] : 0);
+    return value;
+}
+
+Extent jpegSize(Bytes bytes) {
+    for (std::size_t at = 2; at + 1 < bytes.size() && bytes[at] == 0xFF;) {
+        const int marker = bytes[at + 1];
+        if (marker >= 0xC0 && marker <= 0xC2)
+            return {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
+        at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+    }
+    return {};
+}
+
+/// The size of the first frame, which is what gets unpacked, whatever the file's own header says.
+Extent gifSize(Bytes bytes) {
+    const auto byte = [&](std::size_t at) { return bigEndian(bytes, at, 1); };
+    std::size_t at = 13 + ((byte(10) & 0x80) != 0 ? 6U << (byte(10) & 7) : 0);
+    while (byte(at) == '!') {
+        for (at += 2; byte(at) != 0;)
+            at += 1 + byte(at);
+        ++at;
+    }
+    return byte(at) == ',' ? Extent{byte(at + 5) | byte(at + 6) << 8, byte(at + 7) | byte(at + 8) << 8}
+                           : Extent{};
+}
+
+void startCodecs() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+template <class Loader>
+Image load(Bytes bytes, Loader loader) {
+    if (bytes.empty() || bytes.size() > kMaxFileSize)
+        return nullptr;
+    startCodecs();
+    const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    return Image(stream ? loader(stream.get()) : nullptr);
+}
+
+std::optional<Bitmap> toBitmap(const Image& image) {
+    if (!image || !Extent{image->w, image->h}.isAllowed())
+        return std::nullopt;
+    const Image rgba(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba)
+        return std::nullopt;
+    return Bitmap::fromRgba(
+        rgba->w, rgba->h,
+        {static_cast<const std::uint8_t*>(rgba->pixels), static_cast<std::size_t>(rgba->pitch) * rgba->h});
+}
+
+/// The value of an attribute of the root element; 0 if it is missing.
+float svgLength(std::string_view svg, const std::string& attribute) {
+    svg.remove_prefix(std::min(svg.find("<svg"), svg.size()));
+    svg = svg.substr(0, svg.find('>'));
+    for (auto at = svg.find(attribute + '='); at != svg.npos; at = svg.find(attribute + '=', at + 1)) {
+        if (SDL_isspace(svg[at - 1]) != 0)
+            return static_cast<float>(SDL_atof(
+                std::string(svg.substr(std::min(at + attribute.size() + 2, svg.size()), 20)).c_str()));
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<Bitmap> Bitmap::decode(Bytes bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (text.starts_with("\x89PNG") && Extent{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)}.isAllowed())
+        return toBitmap(load(bytes, IMG_LoadPNG_RW));
+    if (text.starts_with("\xFF\xD8") && jpegSize(bytes).isAllowed())
+        return toBitmap(load(bytes, IMG_LoadJPG_RW));
+    if (text.starts_with("GIF8") && gifSize(bytes).isAllowed())
+        return toBitmap(load(bytes, IMG_LoadGIF_RW));
+    return std::nullopt;
+}
+
+glm::vec2 Bitmap::svgSize(Bytes bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return {svgLength(text, "width"), svgLength(text, "height")};
+}
+
+std::optional<Bitmap> Bitmap::fromSvg(Bytes bytes, float scale) {
+    const glm::vec2 size = glm::round(svgSize(bytes) * scale);
+    if (!(size.x >= 1 && size.y >= 1 && size.x <= kMaxSide && size.y <= kMaxSide))
+        return std::nullopt;
+    return toBitmap(load(bytes, [&](SDL_RWops* stream) {
+        return IMG_LoadSizedSVG_RW(stream, static_cast<int>(size.x), static_cast<int>(size.y));
+    }));
+}
+
+std::vector<std::uint8_t> Bitmap::encodePng() const {
+    startCodecs();
+    // More than the file can need, even if nothing compresses.
+    std::vector<std::uint8_t> file(pixels().size_bytes() * 9 / 8 + static_cast<std::size_t>(_height) * 2 +
+                                   1024);
+    const Stream stream(SDL_RWFromMem(file.data(), static_cast<int>(file.size())));
+    const Image image(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(_pixels.data()), _width, _height,
+                                                         32, _width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (empty() || !stream || !image || IMG_SavePNG_RW(image.get(), stream.get(), 0) != 0)
+        throw std::runtime_error("The picture cannot be written as PNG");
+    return {file.begin(), file.begin() + SDL_RWtell(stream.get())};
+}
+
+} // namespace Engine

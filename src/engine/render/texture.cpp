@@ -1,0 +1,87 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <atomic>
+
+namespace Engine {
+namespace {
+
+std::atomic<int> liveTextures = 0;
+
+std::vector<Pixel> premultiplied(std::span<const Pixel> pixels) {
+    std::vector<Pixel> result(pixels.size());
+    std::ranges::transform(pixels, result.begin(), [](Pixel p) {
+        const auto scale = [&](int channel) {
+            return static_cast<std::uint8_t>((channel * p.a + 127) / 255);
+        };
+        return Pixel{scale(p.r), scale(p.g), scale(p.b), p.a};
+    });
+    return result;
+}
+
+} // namespace
+
+TexturePtr Texture::decode(std::span<const std::uint8_t> bytes) {
+    auto bitmap = Bitmap::decode(bytes);
+    return bitmap ? create(std::move(*bitmap)) : nullptr;
+}
+
+int Texture::liveCount() {
+    return liveTextures;
+}
+
+Texture::Texture(Bitmap bitmap) : _bitmap(std::move(bitmap)) {
+    ++liveTextures;
+}
+
+Texture::~Texture() {
+    --liveTextures;
+}
+
+void Texture::update(Bitmap bitmap) {
+    _resized = _resized || bitmap.width() != width() || bitmap.height() != height();
+    _bitmap = std::move(bitmap);
+    _staleTop = 0;
+    _staleBottom = height();
+}
+
+void Texture::update(const Bitmap& part, int left, int top) {
+    _bitmap.paste(part, left, top);
+    const int first = std::clamp(top, 0, height());
+    _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, first) : first;
+    _staleBottom = std::max(_staleBottom, std::clamp(first + part.height(), 0, height()));
+}
+
+void Texture::bind(Sampling sampling) const {
+    _resized = _resized || !_object.exists();
+    glBindTexture(GL_TEXTURE_2D, _object.name());
+    if (_resized || _staleTop < _staleBottom)
+        upload();
+    if (sampling == Sampling::Shrunk && !_hasSmallerLevels && !_bitmap.empty()) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        _hasSmallerLevels = true;
+    }
+    const GLint wrap = sampling == Sampling::Repeated ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    sampling == Sampling::Shrunk ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+void Texture::upload() const {
+    if (_resized) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     premultiplied(_bitmap.pixels()).data());
+    } else {
+        const int rows = _staleBottom - _staleTop;
+        const std::size_t pitch = width();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleTop, width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        premultiplied(_bitmap.pixels().subspan(_staleTop * pitch, rows * pitch)).data());
+    }
+    _resized = _hasSmallerLevels = false;
+    _staleTop = _staleBottom = 0;
+}
+
+} // namespace Engine
