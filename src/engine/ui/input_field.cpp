@@ -1,0 +1,182 @@
+#include "engine/ui/input_field.h"
+
+#include "engine/core/time.h"
+#include "engine/ui/brush.h"
+#include "engine/ui/text/utf8.h"
+
+namespace Engine::Ui {
+namespace {
+
+constexpr double kBlinkPeriod = 1;
+constexpr float kStroke = 2;
+constexpr float kCaretEms = 1.15F;
+
+Handle<InputField> focusedField;
+
+} // namespace
+
+/// Draws the caret, the line under a composition and the selection, over the label.
+class InputField::Caret : public Element {
+public:
+    void draw(Brush& brush) override {
+        if (field.get() != focused() || !field)
+            return;
+        Text& label = *field->label;
+        const float size = label.fittedSize();
+        const Rect area = brush.placement().rect;
+        const auto widthOf = [&](size_t count) {
+            return lineWidth(Font::of(label.style.weight), std::u32string_view(shown).substr(0, count)) * size;
+        };
+        const float width = widthOf(shown.size());
+        const float left = area.x + (area.width - width) * label.style.align.x;
+        const float pitch = label.style.lineHeight * size;
+        const float height = kCaretEms * size;
+        const float bottom = area.y + (area.height - pitch) * label.style.align.y + (pitch - height) / 2;
+        const float caretX = left + widthOf(index);
+        const float compositionX = left + widthOf(index - std::min(index, field->_composition.size()));
+
+        if (field->_allSelected)
+            brush.draw({left, bottom, width, height}, label.color.withAlpha(0.25F));
+        brush.draw({compositionX, bottom, caretX - compositionX, kStroke}, label.color);
+        if (std::fmod(Time::real() - field->_lastTypedTime, kBlinkPeriod) < kBlinkPeriod / 2)
+            brush.draw({caretX, bottom, kStroke, height}, label.color);
+    }
+
+    Handle<InputField> field;
+    /// What the label shows, and where in that the caret stands.
+    std::u32string shown;
+    size_t index = 0;
+};
+
+InputField* InputField::focused() {
+    return focusedField.get();
+}
+
+std::string InputField::text() const {
+    return encodeUtf8(_text);
+}
+
+void InputField::setText(std::string_view text) {
+    _allSelected = true;
+    insert(text);
+    show();
+}
+
+void InputField::beginEdit() {
+    if (focused() == this)
+        return;
+    if (focused())
+        focused()->endEdit();
+    if (label && !_caretView) {
+        _caretView = label->object().add<Caret>();
+        _caretView->field = this;
+    }
+    focusedField = this;
+    _caret = _text.size();
+    _lastTypedTime = Time::real();
+    Input::beginTextInput(box().screenRect());
+}
+
+void InputField::endEdit() {
+    if (focused() != this)
+        return;
+    focusedField = nullptr;
+    Input::endTextInput();
+    if (!_composition.empty())
+        insert(encodeUtf8(_composition));
+    _allSelected = false;
+    show();
+    onEndEdit(text());
+}
+
+void InputField::readKeyboard() {
+    for (const TextInput& input : Input::textInput())
+        if (focused() == this)
+            apply(input);
+    if (Input::backPressed() || !interactable())
+        endEdit();
+}
+
+void InputField::apply(const TextInput& input) {
+    using enum TextInput::Kind;
+    _lastTypedTime = Time::real();
+    switch (input.kind) {
+    case Insert: insert(input.text); break;
+    case Compose:
+        if (!input.text.empty())
+            insert("");
+        _composition = decodeUtf8(input.text);
+        break;
+    case Backspace: erase(_caret - 1); break;
+    case Delete: erase(_caret); break;
+    case Left: _caret -= _caret > 0 ? 1 : 0; break;
+    case Right: _caret += _caret < _text.size() ? 1 : 0; break;
+    case Home: _caret = 0; break;
+    case End: _caret = _text.size(); break;
+    case SelectAll: break;
+    case Submit: endEdit(); break;
+    }
+    _allSelected = input.kind == SelectAll;
+}
+
+/// At the caret, in place of the selection and the composition.
+void InputField::insert(std::string_view text) {
+    if (std::exchange(_allSelected, false)) {
+        _text.clear();
+        _caret = 0;
+    }
+    _composition.clear();
+    for (const char32_t character : decodeUtf8(text)) {
+        const bool isControl = character < U' ' || (character >= 0x7F && character < 0xA0);
+        if (!isControl && (characterLimit == 0 || _text.size() < characterLimit))
+            _text.insert(_caret++, 1, character);
+    }
+}
+
+/// The selection, or else the character at `index` if there is one.
+void InputField::erase(size_t index) {
+    if (_allSelected) {
+        insert("");
+    } else if (index < _text.size()) {
+        _text.erase(index, 1);
+        _caret = index;
+    }
+}
+
+void InputField::show() {
+    std::u32string shown = std::u32string(_text).insert(_caret, _composition);
+    if (placeholder)
+        placeholder->setEnabled(shown.empty());
+    if (!label)
+        return;
+    label->style.wraps = false;
+    if (focused() == this && _caretView) {
+        // A line too long for the label loses its far end, so that the caret stays in view.
+        const TextStyle& style = label->style;
+        const float room = label->box().size().x / (style.minSize > 0 ? style.minSize : style.size);
+        size_t caret = _caret + _composition.size();
+        while (!shown.empty() && lineWidth(Font::of(style.weight), shown) > room) {
+            if (caret < shown.size()) {
+                shown.pop_back();
+            } else {
+                shown.erase(0, 1);
+                --caret;
+            }
+        }
+        _caretView->shown = shown;
+        _caretView->index = caret;
+    }
+    label->setText(encodeUtf8(shown));
+}
+
+void InputField::onPointerClick(const PointerEvent& /*event*/) {
+    if (isOperable())
+        beginEdit();
+}
+
+void InputField::onDisable() {
+    Control::onDisable();
+    endEdit();
+}
+
+} // namespace Engine::Ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Engine::Ui {
+
+enum class FontWeight { ExtraBold, SemiBold };
+
+/// How much of each pixel a character covers, top row first.
+struct GlyphPicture {
+    int width = 0;
+    int height = 0;
+    int left = 0; ///< From the pen to the first column.
+    int top = 0;  ///< From the baseline up to the top edge.
+    std::vector<uint8_t> coverage;
+};
+
+/// One weight of M PLUS 2. Measures are in ems, so text breaks at the same places on every screen.
+/// A character that the font lacks takes the room of the font's "missing" mark.
+class Font {
+public:
+    /// Glyphs are rendered for this many pen positions within a pixel, which keeps small text evenly spaced.
+    static constexpr int kPhases = 3;
+
+    static Font& of(FontWeight weight);
+
+    float advance(char32_t character);
+    float kerning(char32_t left, char32_t right);
+
+    /// The character at `size` pixels to the em, grown by `outline` pixels all round, for a pen that stands
+    /// `phase` / kPhases to the right of a pixel's edge.
+    GlyphPicture render(char32_t character, float size, float outline, int phase);
+
+    explicit Font(const char* file);
+    ~Font();
+
+private:
+    struct Faces;
+    std::unique_ptr<Faces> _faces;
+};
+
+} // namespace Engine::Ui

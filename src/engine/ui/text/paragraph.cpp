@@ -1,0 +1,119 @@
+#include "engine/ui/text/paragraph.h"
+
+#include <algorithm>
+
+namespace Engine::Ui {
+namespace {
+
+constexpr std::u32string_view kNeverFirst = U"、。，．・：；？！ー〜～…‥）」』】〕〉》］｝ゝゞヽヾ々"
+                                            U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.:;!?)]}%";
+constexpr std::u32string_view kNeverLast = U"（「『【〔〈《［｛([{";
+constexpr char32_t kEllipsis = U'…';
+/// Keeps rounding from breaking a line in a box that was sized to it.
+constexpr float kTolerance = 1e-3F;
+
+bool isSpace(char32_t character) {
+    return character == U' ' || character == U'\u3000';
+}
+
+bool isJapanese(char32_t character) {
+    return character >= 0x2E80;
+}
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    if (isSpace(before))
+        return true;
+    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
+        return false;
+    return before == U'-' || isJapanese(before) || isJapanese(after);
+}
+
+/// `text` without what has no shape: control characters, joiners and variation selectors.
+std::u32string printable(std::u32string_view text) {
+    std::u32string result(text);
+    std::ranges::replace(result, U'\t', U' ');
+    std::erase_if(result, [](char32_t c) {
+        return (c < U' ' && c != U'\n') || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
+               (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
+    });
+    return result;
+}
+
+struct Break {
+    size_t end;  ///< Where the line's text ends.
+    size_t next; ///< Where the next line starts; beyond the text after its last line.
+    bool splitsWord = false;
+};
+
+Break findBreak(Font& font, std::u32string_view text, float maxWidth) {
+    float width = 0;
+    size_t lastChance = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == U'\n')
+            return {i, i + 1};
+        width += font.advance(text[i]) + (i > 0 ? font.kerning(text[i - 1], text[i]) : 0);
+        if (i == 0 || isSpace(text[i]))
+            continue;
+        if (mayBreakBetween(text[i - 1], text[i]))
+            lastChance = i;
+        if (width <= maxWidth + kTolerance)
+            continue;
+        if (lastChance == 0)
+            return {i, i, true};
+        size_t end = lastChance;
+        while (end > 0 && isSpace(text[end - 1]))
+            --end;
+        return {end, lastChance};
+    }
+    return {text.size(), text.size() + 1};
+}
+
+void endWithEllipsis(Font& font, Paragraph::Line& line, float maxWidth) {
+    std::u32string& text = line.characters;
+    float width = line.width + font.advance(kEllipsis);
+    while (!text.empty() && (width > maxWidth || isSpace(text.back()))) {
+        width -= font.advance(text.back()) + (text.size() > 1 ? font.kerning(text.end()[-2], text.back()) : 0);
+        text.pop_back();
+    }
+    text += kEllipsis;
+    line.width = width;
+}
+
+} // namespace
+
+float lineWidth(Font& font, std::u32string_view text) {
+    float width = 0;
+    char32_t previous = 0;
+    for (const char32_t character : text) {
+        width += font.kerning(previous, character) + font.advance(character);
+        previous = character;
+    }
+    return width;
+}
+
+Paragraph::Paragraph(Font& font, std::u32string_view text, float maxWidth) {
+    const std::u32string whole = printable(text);
+    for (size_t start = 0; start <= whole.size();) {
+        const std::u32string_view rest = std::u32string_view(whole).substr(start);
+        const Break found = findBreak(font, rest, maxWidth);
+        const std::u32string_view line = rest.substr(0, found.end);
+        lines.push_back({std::u32string(line), lineWidth(font, line)});
+        splitsWord |= found.splitsWord;
+        start += found.next;
+    }
+}
+
+void Paragraph::truncate(Font& font, size_t maxLines, float maxWidth) {
+    const bool dropsLines = lines.size() > maxLines;
+    if (dropsLines)
+        lines.resize(maxLines);
+    for (Line& line : lines)
+        if (line.width > maxWidth + kTolerance || (dropsLines && &line == &lines.back()))
+            endWithEllipsis(font, line, maxWidth);
+}
+
+float Paragraph::width() const {
+    return lines.empty() ? 0 : std::ranges::max_element(lines, {}, &Line::width)->width;
+}
+
+} // namespace Engine::Ui
