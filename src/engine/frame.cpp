@@ -8,6 +8,8 @@
 #include "engine/routine/runner.h"
 #include "engine/scene/reaper.h"
 #include "engine/scene/schedule.h"
+#include "engine/ui/events.h"
+#include "engine/ui/immediate.h"
 
 namespace Engine {
 
@@ -15,6 +17,7 @@ void stepFrame(Draw draw) {
     const int fixedSteps = Time::beginFrame();
 
     Input::beginFrame();
+    Ui::dispatchInput();
 
     for (int step = 0; step < fixedSteps; ++step) {
         Schedule::run(Phase::FixedUpdate);
@@ -25,6 +28,7 @@ void stepFrame(Draw draw) {
     Runner::stepAll();
     Schedule::run(Phase::Animate);
     Schedule::run(Phase::LateUpdate);
+    Ui::Immediate::endFrame();
 
     if (Surface* surface = Surface::current(); surface && (draw == Draw::Always || Surface::needsPixels()))
         surface->draw();

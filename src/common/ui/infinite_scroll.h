@@ -58,8 +58,9 @@ public:
     void onCreate() override;
     void onUpdate() override;
 
-    /// Builds a row view, with an Item on or under it. The length of its box is the row's, gap included; a box
-    /// that fills its parent makes a page as large as the scroll view. The list anchors the views, and itself.
+    /// Builds a row view, with an Item on or under it. The length of its box is the row's, gap included; a
+    /// box that fills its parent makes a page as large as the scroll view. The list anchors the views, and
+    /// itself.
     Engine::Prefab ItemBase;
     int instantateItemCount = 9;
     InfiniteScrollDirection direction = InfiniteScrollDirection::Vertical;

@@ -5,7 +5,9 @@
 namespace Kavo::Common::UI {
 
 /// Beside a Ui::ScrollView that holds an InfiniteScroll: after every drag, brings the list to rest on a row.
-class ScrollRectSticker : public Engine::Component, public Engine::Ui::DragListener, public Engine::Ui::WheelListener {
+class ScrollRectSticker : public Engine::Component,
+                          public Engine::Ui::DragListener,
+                          public Engine::Ui::WheelListener {
 public:
     /// Frames after enabling in which it leaves the list alone.
     static constexpr int WAIT_DEFAULT = 5;

@@ -17,16 +17,19 @@ inline constexpr Vec2 kTopLeft{0, 1}, kTop{0.5F, 1}, kTopRight{1, 1};
 inline constexpr Vec2 kLeft{0, 0.5F}, kCenter{0.5F, 0.5F}, kRight{1, 0.5F};
 inline constexpr Vec2 kBottomLeft{0, 0}, kBottom{0.5F, 0}, kBottomRight{1, 0};
 
-/// An object's rectangle, in design units with y up, anchored in the nearest box above it. A new box fills that one.
+/// An object's rectangle, in design units with y up, anchored in the nearest box above it. A new box fills
+/// that one.
 ///
-/// The pivot is the object's origin, so the transform scales and turns the box about it. The anchored position and
-/// the transform's local position are two views of one thing: set either, or re-parent, and the other follows.
+/// The pivot is the object's origin, so the transform scales and turns the box about it. The anchored
+/// position and the transform's local position are two views of one thing: set either, or re-parent, and the
+/// other follows.
 class Box : public Component {
 public:
     /// The object's box, which is added if there is none.
     static Box& of(SceneObject& object);
 
-    /// A box of `size` whose `anchor` point lies `offset` from the same point of the parent. Its pivot is its centre.
+    /// A box of `size` whose `anchor` point lies `offset` from the same point of the parent. Its pivot is its
+    /// centre.
     Box& place(Vec2 anchor, Vec2 size, Vec2 offset = {0, 0});
     /// Fills the parent but for `insets`.
     Box& fill(Insets insets = {});
@@ -57,7 +60,8 @@ public:
     /// The upright rectangle around the box, in screen pixels.
     Rect screenRect() const;
 
-    /// The share of a Layout's spare room that this box takes in place of its own length. With 0 it keeps that.
+    /// The share of a Layout's spare room that this box takes in place of its own length. With 0 it keeps
+    /// that.
     float grow = 0;
     /// Keeps its own place inside a Layout.
     bool ignoresLayout = false;
@@ -69,8 +73,8 @@ public:
     Rect rectIn(const Rect& parent) const;
     /// Brings the transform up to date.
     void settle(const Rect& parent) const;
-    /// Moves and sizes the box to cover `area` of the parent's space. Asking for the same again does nothing, so an
-    /// animation can move a box that a layout has placed.
+    /// Moves and sizes the box to cover `area` of the parent's space. Asking for the same again does nothing,
+    /// so an animation can move a box that a layout has placed.
     void cover(const Rect& area, const Rect& parent);
 
 protected:

@@ -6,12 +6,12 @@
 
 namespace Engine::Ui {
 
-/// The root of a piece of interface: a box over the whole screen, with its origin in the middle. It is at least
-/// kDesignSize large, and longer on the side where the screen is. All canvases share one space, so an element
-/// moved to another while keeping its world position stays where it was.
+/// The root of a piece of interface: a box over the whole screen, with its origin in the middle. It is at
+/// least kDesignSize large, and longer on the side where the screen is. All canvases share one space, so an
+/// element moved to another while keeping its world position stays where it was.
 ///
-/// Under another canvas it is an ordinary box that is drawn, with what is under it, at its own `order`, and by
-/// the outer canvas's camera unless it has one.
+/// Under another canvas it is an ordinary box that is drawn, with what is under it, at its own `order`, and
+/// by the outer canvas's camera unless it has one.
 class Canvas : public Element, public Painter {
 public:
     static constexpr Vec2 kDesignSize{506, 900};

@@ -7,8 +7,8 @@ namespace Engine::Ui {
 class Brush;
 struct Placement;
 
-/// A part of the interface, on an object under a Canvas. Objects draw before their children and earlier siblings
-/// before later ones; what is drawn last is hit first. A disabled element takes no part.
+/// A part of the interface, on an object under a Canvas. Objects draw before their children and earlier
+/// siblings before later ones; what is drawn last is hit first. A disabled element takes no part.
 class Element : public Component {
 public:
     /// The box of its object, which is added if there is none.

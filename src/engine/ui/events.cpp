@@ -30,8 +30,10 @@ void send(const Handle<SceneObject>& receiver, void (Listener::*method)(const Po
 class Gesture {
 public:
     Gesture(const Touch& touch, SceneObject* hit)
-        : _event{touch.finger, touch.position, touch.position}, _pressed(receiverFor<PressListener>(hit)),
-          _clicked(receiverFor<ClickListener>(hit)), _dragged(receiverFor<DragListener>(hit)) {
+        : _event{touch.finger, touch.position, touch.position},
+          _pressed(receiverFor<PressListener>(hit)),
+          _clicked(receiverFor<ClickListener>(hit)),
+          _dragged(receiverFor<DragListener>(hit)) {
         if (InputField* field = InputField::focused(); field && &field->object() != _clicked.get())
             Log::guarded(field->name(), [&] { field->endEdit(); });
         send(_pressed, &PressListener::onPointerDown, _event);

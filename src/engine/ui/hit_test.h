@@ -27,7 +27,8 @@ private:
     std::vector<Entry> _entries;
 };
 
-/// The object that hears a `Listener`'s events when `hit` is hit: itself or the nearest above it. May be null.
+/// The object that hears a `Listener`'s events when `hit` is hit: itself or the nearest above it. May be
+/// null.
 template <class Listener>
 SceneObject* receiverFor(SceneObject* hit) {
     const auto listens = [](const auto& component) {

@@ -26,8 +26,11 @@ Spans slice(const Span& span, float natural, float low, float high, float scale,
                       span.uvTo - high * uvPerUnit};
     const float length = middle.to - middle.from;
     const float tile = (natural - low - high) * scale;
-    const auto tiles = static_cast<int>(tiled && tile > 0 ? std::clamp(std::round(length / tile), 1.F, kMaxTiles) : 1);
-    const auto edge = [&](int index) { return glm::mix(middle.from, middle.to, static_cast<float>(index) / tiles); };
+    const auto tiles =
+        static_cast<int>(tiled && tile > 0 ? std::clamp(std::round(length / tile), 1.F, kMaxTiles) : 1);
+    const auto edge = [&](int index) {
+        return glm::mix(middle.from, middle.to, static_cast<float>(index) / tiles);
+    };
 
     Spans spans{{span.from, middle.from, span.uvFrom, middle.uvFrom}};
     for (int i = 0; i < tiles; ++i)

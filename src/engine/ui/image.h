@@ -5,7 +5,8 @@
 
 namespace Engine::Ui {
 
-/// Shows a sprite in its box; without one, its plain colour. A clear one costs nothing and still stops fingers.
+/// Shows a sprite in its box; without one, its plain colour. A clear one costs nothing and still stops
+/// fingers.
 class Image : public Graphic {
 public:
     enum class Mode {
@@ -26,7 +27,8 @@ public:
     Mode mode = Mode::Plain;
     /// Plain: as large as fits the box, centred.
     bool keepsAspect = false;
-    /// Sliced and tiled: scales the border and the tiles. A border too large for the box shrinks evenly anyway.
+    /// Sliced and tiled: scales the border and the tiles. A border too large for the box shrinks evenly
+    /// anyway.
     float sliceScale = 1;
     /// Sliced and tiled: a frame with a clear middle draws faster without it.
     bool drawsCenter = true;

@@ -8,8 +8,8 @@
 namespace Engine::Ui::Immediate {
 namespace {
 
-/// Ordinary elements that are handed out again in each frame, in the order they are asked for. So they are drawn,
-/// hit and inspected like any others.
+/// Ordinary elements that are handed out again in each frame, in the order they are asked for. So they are
+/// drawn, hit and inspected like any others.
 class Pool : public Component {
 public:
     SceneObject& take(const Rect& area, std::string text, const LabelStyle& style) {
@@ -29,7 +29,8 @@ public:
         image.color = style.background;
         auto& label = item.require<Text>();
         label.setText(std::move(text));
-        label.style = {.size = style.fontSize / scale, .align = style.align, .wraps = false, .ellipsis = false};
+        label.style = {
+            .size = style.fontSize / scale, .align = style.align, .wraps = false, .ellipsis = false};
         label.color = style.color;
         return item;
     }

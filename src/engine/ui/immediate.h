@@ -5,8 +5,9 @@
 
 #include <string>
 
-// Labels and buttons that need no scene: for debug texts and tools. Ask for them in any step of a frame, and they
-// are on top of everything for that frame. Areas and sizes are in screen pixels, counted from the TOP left.
+// Labels and buttons that need no scene: for debug texts and tools. Ask for them in any step of a frame, and
+// they are on top of everything for that frame. Areas and sizes are in screen pixels, counted from the TOP
+// left.
 
 namespace Engine::Ui::Immediate {
 

@@ -25,7 +25,8 @@ public:
         const float size = label.fittedSize();
         const Rect area = brush.placement().rect;
         const auto widthOf = [&](size_t count) {
-            return lineWidth(Font::of(label.style.weight), std::u32string_view(shown).substr(0, count)) * size;
+            return lineWidth(Font::of(label.style.weight), std::u32string_view(shown).substr(0, count)) *
+                   size;
         };
         const float width = widthOf(shown.size());
         const float left = area.x + (area.width - width) * label.style.align.x;

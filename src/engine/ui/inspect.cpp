@@ -53,7 +53,8 @@ bool findPoint(const HitTest& hitTest, ControlInfo& control) {
 std::string labelOf(const HitTest& hitTest, const SceneObject& control) {
     std::string label;
     for (const HitTest::Entry& entry : hitTest.entries())
-        if (const Text* text = readableText(entry); text && receiverFor<PressListener>(&text->object()) == &control)
+        if (const Text* text = readableText(entry);
+            text && receiverFor<PressListener>(&text->object()) == &control)
             label += (label.empty() ? "" : " ") + text->text();
     return label;
 }
@@ -72,7 +73,8 @@ std::optional<ControlInfo> reach(const HitTest& hitTest, const Collider& collide
     for (const Camera* camera : Camera::all()) {
         if ((camera->layerMask >> collider.object().layer() & 1U) == 0)
             continue;
-        ControlInfo control{.object = collider.object(), .kind = Kind::Object, .rect = screenRect(collider, *camera)};
+        ControlInfo control{
+            .object = collider.object(), .kind = Kind::Object, .rect = screenRect(collider, *camera)};
         if (!control.rect.empty() && findPoint(hitTest, control))
             return control;
     }
@@ -97,7 +99,8 @@ std::vector<ControlInfo> operableControls() {
         const std::optional<Kind> kind = operableKind(entry);
         if (!kind)
             continue;
-        ControlInfo control{.object = entry.element->object(), .kind = *kind, .rect = entry.placement.visibleBounds()};
+        ControlInfo control{
+            .object = entry.element->object(), .kind = *kind, .rect = entry.placement.visibleBounds()};
         if (findPoint(hitTest, control)) {
             control.label = labelOf(hitTest, *control.object);
             controls.push_back(std::move(control));

@@ -72,7 +72,8 @@ void Layout::arrangeGrid(const std::vector<Box*>& boxes) {
     const Vec2 first = room.min() + (room.size() - cell * cells - gaps) * align;
     for (size_t i = 0; i < boxes.size(); ++i) {
         const size_t row = i / perRow;
-        const Vec2 corner = first + Vec2(i % perRow, cells.y - 1 - static_cast<float>(row)) * (cell + spacing);
+        const Vec2 corner =
+            first + Vec2(i % perRow, cells.y - 1 - static_cast<float>(row)) * (cell + spacing);
         boxes[i]->cover({corner.x, corner.y, cell.x, cell.y}, rect);
     }
 }
@@ -97,7 +98,8 @@ void AspectFitter::arrange() {
     const Rect parent = box().parentRect();
     const Vec2 size = box().rectIn(parent).size();
     if (mode == Mode::HeightFromWidth || mode == Mode::WidthFromHeight) {
-        const Vec2 fitted = mode == Mode::HeightFromWidth ? Vec2(size.x, size.x / ratio) : Vec2(size.y * ratio, size.y);
+        const Vec2 fitted =
+            mode == Mode::HeightFromWidth ? Vec2(size.x, size.x / ratio) : Vec2(size.y * ratio, size.y);
         if (glm::distance(fitted, size) > 1e-2F)
             box().setSize(fitted);
         return;

@@ -10,7 +10,8 @@ constexpr float kRestSpeed = 1;
 /// How quickly the measured speed follows the finger's, per second.
 constexpr float kSpeedResponse = 20;
 
-/// How far content follows a finger that has pulled it `pull` beyond its end: ever less, and never a whole view.
+/// How far content follows a finger that has pulled it `pull` beyond its end: ever less, and never a whole
+/// view.
 Vec2 rubberBand(Vec2 pull, Vec2 view) {
     constexpr float kGive = 0.55F;
     return pull * kGive / (glm::abs(pull) * kGive / glm::max(view, Vec2(1)) + 1.F);
@@ -71,7 +72,8 @@ void ScrollView::onDrag(const PointerEvent& event) {
         return;
     if (movement != Movement::Unrestricted) {
         const Vec2 inside = range().clamp(position);
-        position = movement == Movement::Elastic ? inside + rubberBand(position - inside, box().size()) : inside;
+        position =
+            movement == Movement::Elastic ? inside + rubberBand(position - inside, box().size()) : inside;
     }
     moveTo(position);
 }
@@ -119,7 +121,9 @@ void ScrollView::coast(float seconds) {
             speed = (speed - rate * push) * decay;
             continue;
         }
-        speed = inertia && beyond == 0 && std::abs(speed) > kRestSpeed ? speed * std::pow(deceleration, seconds) : 0;
+        speed = inertia && beyond == 0 && std::abs(speed) > kRestSpeed
+                    ? speed * std::pow(deceleration, seconds)
+                    : 0;
         position[axis] = end[axis] + speed * seconds;
     }
     if (movement == Movement::Clamped) {

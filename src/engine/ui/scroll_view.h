@@ -5,8 +5,8 @@
 
 namespace Engine::Ui {
 
-/// Moves `content`, a box under it, inside its own box by dragging, flinging and the wheel. A drag takes the finger
-/// over from a button inside. Add a Mask to hide what sticks out.
+/// Moves `content`, a box under it, inside its own box by dragging, flinging and the wheel. A drag takes the
+/// finger over from a button inside. Add a Mask to hide what sticks out.
 class ScrollView : public Element, public DragListener, public WheelListener {
 public:
     enum class Movement {

@@ -8,7 +8,8 @@ namespace Engine::Ui {
 Vec2 Text::preferredSize(float width) const {
     const Paragraph paragraph(Font::of(style.weight), decodeUtf8(text()),
                               style.wraps ? width / style.size : Paragraph::kEndless);
-    return Vec2(paragraph.width(), style.lineHeight * static_cast<float>(paragraph.lines.size())) * style.size;
+    return Vec2(paragraph.width(), style.lineHeight * static_cast<float>(paragraph.lines.size())) *
+           style.size;
 }
 
 float Text::fittedSize() {

@@ -28,7 +28,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::glyph(FontWeight weight, char32_t character
                                            int phase) {
     outline = std::min(outline, kMaxOutline);
     const std::uint64_t key = character | steps(size) << 24 | steps(outline) << 40 |
-                              static_cast<std::uint64_t>(phase) << 52 | static_cast<std::uint64_t>(weight) << 56;
+                              static_cast<std::uint64_t>(phase) << 52 |
+                              static_cast<std::uint64_t>(weight) << 56;
     const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew)
         entry->second = store(Font::of(weight).render(character, size, outline, phase));

@@ -72,7 +72,8 @@ void endWithEllipsis(Font& font, Paragraph::Line& line, float maxWidth) {
     std::u32string& text = line.characters;
     float width = line.width + font.advance(kEllipsis);
     while (!text.empty() && (width > maxWidth || isSpace(text.back()))) {
-        width -= font.advance(text.back()) + (text.size() > 1 ? font.kerning(text.end()[-2], text.back()) : 0);
+        width -=
+            font.advance(text.back()) + (text.size() > 1 ? font.kerning(text.end()[-2], text.back()) : 0);
         text.pop_back();
     }
     text += kEllipsis;

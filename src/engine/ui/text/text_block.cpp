@@ -23,19 +23,22 @@ public:
         _density = std::min(Canvas::scale() * step, GlyphAtlas::kMaxSize / fontSize);
         _size = fontSize * _density;
         _outline = outline * _density;
-        _pixelOnPixel = glm::length(axes[0] - Vec2(_density, 0)) + glm::length(axes[1] - Vec2(0, _density)) < 1e-3F;
+        _pixelOnPixel =
+            glm::length(axes[0] - Vec2(_density, 0)) + glm::length(axes[1] - Vec2(0, _density)) < 1e-3F;
     }
 
     void write(char32_t character, Vec2 position, Color color) {
         if (!_pixelOnPixel) {
             const GlyphAtlas::Glyph& glyph = find(character, 0);
-            _brush.draw(Rect::between(position + glyph.area.min() / _density, position + glyph.area.max() / _density),
-                        color, glyph.texture, glyph.uv);
+            _brush.draw(
+                Rect::between(position + glyph.area.min() / _density, position + glyph.area.max() / _density),
+                color, glyph.texture, glyph.uv);
             return;
         }
         const Vec2 exact = _brush.placement().toScreen(position) + Vec2(0.5F / Font::kPhases, 0.5F);
         const Vec2 pixel = glm::floor(exact);
-        const GlyphAtlas::Glyph& glyph = find(character, static_cast<int>((exact.x - pixel.x) * Font::kPhases));
+        const GlyphAtlas::Glyph& glyph =
+            find(character, static_cast<int>((exact.x - pixel.x) * Font::kPhases));
         _brush.draw({Quad::cornersOf(Rect::between(pixel + glyph.area.min(), pixel + glyph.area.max())),
                      glyph.texture, glyph.uv, color});
     }
@@ -99,8 +102,8 @@ void TextBlock::draw(Brush& brush, const Rect& area, const TextStyle& style, Col
     fit(style, area.size());
     const Color fade{1, 1, 1, color.a};
     if (style.shadow != Vec2(0))
-        drawLetters(brush, Rect::between(area.min() + style.shadow, area.max() + style.shadow), style, style.outline,
-                    style.shadowColor * fade);
+        drawLetters(brush, Rect::between(area.min() + style.shadow, area.max() + style.shadow), style,
+                    style.outline, style.shadowColor * fade);
     if (style.outline > 0)
         drawLetters(brush, area, style, style.outline, style.outlineColor * fade);
     drawLetters(brush, area, style, 0, color);

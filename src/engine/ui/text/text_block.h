@@ -10,7 +10,8 @@ namespace Engine::Ui {
 
 class Brush;
 
-/// Text set into a rectangle. It is set again only when the text, the rectangle's size or the measures change.
+/// Text set into a rectangle. It is set again only when the text, the rectangle's size or the measures
+/// change.
 class TextBlock {
 public:
     const std::string& text() const { return _text; }
@@ -27,7 +28,8 @@ public:
 private:
     using Measures = std::tuple<Vec2, float, float, FontWeight, bool, bool, float>;
 
-    void drawLetters(Brush& brush, const Rect& area, const TextStyle& style, float outline, Color color) const;
+    void drawLetters(Brush& brush, const Rect& area, const TextStyle& style, float outline,
+                     Color color) const;
 
     std::string _text;
     std::optional<Measures> _fittedTo;
