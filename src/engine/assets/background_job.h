@@ -16,10 +16,11 @@ public:
         _result = task.get_future();
         auto errand = std::make_unique<Application::Errand>();
         // The errand ends only after the result is ready, so whoever waited for it finds the job done.
-        _thread = std::async(std::launch::async, [task = std::move(task), errand = std::move(errand)]() mutable {
-            task();
-            errand.reset();
-        });
+        _thread =
+            std::async(std::launch::async, [task = std::move(task), errand = std::move(errand)]() mutable {
+                task();
+                errand.reset();
+            });
     }
 
     bool isDone() const { return _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }

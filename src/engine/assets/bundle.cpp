@@ -12,8 +12,11 @@ struct Kind {
 };
 
 /// In the order of AssetType.
-constexpr std::array<Kind, 5> kKinds{
-    {{"Model", ".glb"}, {"Sprite", ".png"}, {"Document", ".json"}, {"Manifest", ".json"}, {"Scene", ".scene.glb"}}};
+constexpr std::array<Kind, 5> kKinds{{{"Model", ".glb"},
+                                      {"Sprite", ".png"},
+                                      {"Document", ".json"},
+                                      {"Manifest", ".json"},
+                                      {"Scene", ".scene.glb"}}};
 
 const Kind& kindOf(AssetType type) {
     return kKinds.at(static_cast<std::size_t>(type));
@@ -53,16 +56,14 @@ AssetFamily decode(const BundleEntries& entries, const std::string& name, AssetT
     const std::string& bytes = entry->second;
     try {
         switch (type) {
-        case AssetType::Model:
-            return {{name, Model::parse(asBytes(bytes), name)}};
-        case AssetType::Sprite:
-            return readSheet(entries, name, bytes);
-        case AssetType::Document:
-            return {{name, std::make_shared<const Json>(readDocument(bytes))}};
+        case AssetType::Model: return {{name, Model::parse(asBytes(bytes), name)}};
+        case AssetType::Sprite: return readSheet(entries, name, bytes);
+        case AssetType::Document: return {{name, std::make_shared<const Json>(readDocument(bytes))}};
         case AssetType::Manifest:
             return {{name, std::make_shared<const BundleManifest>(readDocument(bytes))}};
         case AssetType::Scene:
-            return {{name, std::make_shared<const BundledScene>(BundledScene{Model::parse(asBytes(bytes), name)})}};
+            return {{name,
+                     std::make_shared<const BundledScene>(BundledScene{Model::parse(asBytes(bytes), name)})}};
         }
     } catch (const std::exception& failure) {
         Log::error(fmt::format("The asset {} is damaged: {}", entry->first, failure.what()));
@@ -98,7 +99,8 @@ AssetFamily Bundle::load(const std::string& name, AssetType type) const {
 std::shared_ptr<const AssetRequest> Bundle::loadAsync(const std::string& name, AssetType type) {
     auto& request = _requests[{name, type}];
     if (!request)
-        request = std::make_shared<AssetRequest>([entries = _entries, name, type] { return decode(*entries, name, type); });
+        request = std::make_shared<AssetRequest>(
+            [entries = _entries, name, type] { return decode(*entries, name, type); });
     return request;
 }
 

@@ -46,8 +46,7 @@ bool BundleRequest::poll() {
         if (_job->isDone())
             finish(_job->result());
         break;
-    case Stage::Done:
-        break;
+    case Stage::Done: break;
     }
     return _stage == Stage::Done && Time::frame() > _firstFrame + 1;
 }

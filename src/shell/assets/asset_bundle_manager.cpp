@@ -40,7 +40,8 @@ std::shared_ptr<Operation> AssetBundleManager::enlist(Args&&... args) {
     return operation;
 }
 
-std::shared_ptr<AssetBundleLoadManifestOperation> AssetBundleManager::Initialize(const std::string& manifestBundleName) {
+std::shared_ptr<AssetBundleLoadManifestOperation>
+AssetBundleManager::Initialize(const std::string& manifestBundleName) {
     if (!_driver)
         _driver = World::lasting().createChild("AssetBundleManager").add<AssetBundleManager>();
     LoadAssetBundle(manifestBundleName, true);
@@ -52,8 +53,9 @@ std::shared_ptr<AssetBundleLoadManifestOperation> AssetBundleManager::Initialize
     return Initialize(Utility::GetPlatformName());
 }
 
-AssetOperationPtr AssetBundleManager::LoadAssetAsync(const std::string& bundleName, const std::string& assetName,
-                                                     AssetType type, bool loadBundle) {
+AssetOperationPtr AssetBundleManager::LoadAssetAsync(const std::string& bundleName,
+                                                     const std::string& assetName, AssetType type,
+                                                     bool loadBundle) {
     if (loadBundle)
         LoadAssetBundle(bundleName);
     if (type == AssetType::Sprite && bundleName != assetName)
@@ -61,14 +63,16 @@ AssetOperationPtr AssetBundleManager::LoadAssetAsync(const std::string& bundleNa
     return enlist<AssetBundleLoadAssetOperationFull>(bundleName, assetName, type);
 }
 
-std::vector<AssetOperationPtr> AssetBundleManager::LoadAssetAsync(const std::string& bundleName, const Names& assetNames, AssetType type) {
+std::vector<AssetOperationPtr> AssetBundleManager::LoadAssetAsync(const std::string& bundleName,
+                                                                  const Names& assetNames, AssetType type) {
     std::vector<AssetOperationPtr> operations;
     for (const std::string& assetName : assetNames)
         operations.push_back(LoadAssetAsync(bundleName, assetName, type, operations.empty()));
     return operations;
 }
 
-OperationPtr AssetBundleManager::LoadLevelAsync(const std::string& bundleName, const std::string& levelName, bool isAdditive) {
+OperationPtr AssetBundleManager::LoadLevelAsync(const std::string& bundleName, const std::string& levelName,
+                                                bool isAdditive) {
     const std::string variant = RemapVariantName(bundleName);
     LoadAssetBundle(variant);
     return enlist<AssetBundleLoadLevelOperation>(variant, levelName, isAdditive);
@@ -88,7 +92,8 @@ void AssetBundleManager::onUpdate() {
 void AssetBundleManager::settle(const std::string& name, const Download& download) {
     const BundleRequest& request = *download.request;
     if (!request.error().empty()) {
-        m_DownloadingErrors[name] = fmt::format("Failed downloading bundle {} from {}: {}", name, request.url(), request.error());
+        m_DownloadingErrors[name] =
+            fmt::format("Failed downloading bundle {} from {}: {}", name, request.url(), request.error());
     } else if (!request.bundle()) {
         RecordInvalid(name);
     } else {
@@ -117,7 +122,8 @@ float AssetBundleManager::LoadingProgress() {
     for (const auto& [name, download] : m_DownloadingWWWs)
         sum += download.request->progress();
     if (total > 0)
-        m_PoolLoadingProg = std::max(m_PoolLoadingProg, std::trunc(sum * 100) / (static_cast<float>(total) * 100));
+        m_PoolLoadingProg =
+            std::max(m_PoolLoadingProg, std::trunc(sum * 100) / (static_cast<float>(total) * 100));
     return m_PoolLoadingProg;
 }
 

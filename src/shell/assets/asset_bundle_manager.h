@@ -12,8 +12,8 @@ struct LoadedAssetBundle {
     int m_ReferencedCount = 1;
 };
 
-/// Fetches bundles and their dependencies, counts references to the loaded ones, records failures and reports one
-/// loading fraction. All of its state is class-wide; the component only gives it a step each frame.
+/// Fetches bundles and their dependencies, counts references to the loaded ones, records failures and reports
+/// one loading fraction. All of its state is class-wide; the component only gives it a step each frame.
 /// Failures are never retried by themselves.
 class AssetBundleManager : public Engine::Component {
 public:
@@ -34,7 +34,8 @@ public:
     // The manifest.
 
     /// Starts the manager and fetches the manifest; may be called again.
-    static std::shared_ptr<AssetBundleLoadManifestOperation> Initialize(const std::string& manifestBundleName);
+    static std::shared_ptr<AssetBundleLoadManifestOperation>
+    Initialize(const std::string& manifestBundleName);
     static std::shared_ptr<AssetBundleLoadManifestOperation> Initialize();
     static void setAssetBundleManifestObject(std::shared_ptr<const Engine::BundleManifest> manifest);
     /// Preferred variants, best first.
@@ -49,14 +50,18 @@ public:
     /// The same without dependencies. True when it was loaded or downloading already.
     static bool LoadAssetBundleInternal(const std::string& name, bool isManifest);
     static void LoadDependencies(const std::string& name);
-    /// Null without an error: not there yet. Null with one: it failed. A record with one: a dependency failed.
-    static const LoadedAssetBundle* GetLoadedAssetBundle(const std::string& name, std::optional<std::string>& error);
+    /// Null without an error: not there yet. Null with one: it failed. A record with one: a dependency
+    /// failed.
+    static const LoadedAssetBundle* GetLoadedAssetBundle(const std::string& name,
+                                                         std::optional<std::string>& error);
     /// Gives a reference back. What was loaded from the bundle stays valid.
     static void UnloadAssetBundle(const std::string& name);
     static void UnloadAssetBundleInternal(const std::string& name);
     static void UnloadDependencies(const std::string& name);
     /// These are never released.
-    static void MarkPreserved(const Names& names) { m_preservableAssetsBundles.insert(names.begin(), names.end()); }
+    static void MarkPreserved(const Names& names) {
+        m_preservableAssetsBundles.insert(names.begin(), names.end());
+    }
     static void ClearPreserved() { m_preservableAssetsBundles.clear(); }
     static void DisposeWWW(std::unique_ptr<Engine::BundleRequest>& request) { request.reset(); }
 
@@ -66,9 +71,10 @@ public:
     static AssetOperationPtr LoadAssetAsync(const std::string& bundleName, const std::string& assetName,
                                             Engine::AssetType type, bool loadBundle = true);
     /// Takes one reference for them all.
-    static std::vector<AssetOperationPtr> LoadAssetAsync(const std::string& bundleName, const Names& assetNames,
-                                                         Engine::AssetType type);
-    static OperationPtr LoadLevelAsync(const std::string& bundleName, const std::string& levelName, bool isAdditive);
+    static std::vector<AssetOperationPtr> LoadAssetAsync(const std::string& bundleName,
+                                                         const Names& assetNames, Engine::AssetType type);
+    static OperationPtr LoadLevelAsync(const std::string& bundleName, const std::string& levelName,
+                                       bool isAdditive);
 
     // Progress and errors, since the last clear.
 

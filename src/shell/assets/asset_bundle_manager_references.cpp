@@ -10,7 +10,8 @@ using namespace Engine;
 bool AssetBundleManager::requireManifest(const std::string& name) {
     if (m_AssetBundleManifest)
         return true;
-    constexpr const char* kRefusal = "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()";
+    constexpr const char* kRefusal =
+        "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()";
     Log::error(kRefusal);
     m_DownloadingErrors[name] = kRefusal;
     return false;
@@ -80,11 +81,13 @@ std::string AssetBundleManager::RemapVariantName(const std::string& name) {
         }
     }
     if (best && bestRank == m_ActiveVariants.cend())
-        Log::warning("Ambigious asset bundle variant chosen because there was no matching active variant: " + *best);
+        Log::warning("Ambigious asset bundle variant chosen because there was no matching active variant: " +
+                     *best);
     return best ? *best : name;
 }
 
-const LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(const std::string& name, std::optional<std::string>& error) {
+const LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(const std::string& name,
+                                                                  std::optional<std::string>& error) {
     const auto failed = [&error](const std::string& bundle) {
         const auto found = m_DownloadingErrors.find(bundle);
         error = found != m_DownloadingErrors.end() ? std::optional(found->second) : std::nullopt;

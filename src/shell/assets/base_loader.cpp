@@ -62,7 +62,8 @@ Routine BaseLoader::loadSingle(std::string bundle, std::string asset, bool unloa
 
     const Ticket turn = _orderTicket;
     bundle = trimmed(bundle);
-    const AssetOperationPtr operation = AssetBundleManager::LoadAssetAsync(bundle, trimmed(asset), receiver.type);
+    const AssetOperationPtr operation =
+        AssetBundleManager::LoadAssetAsync(bundle, trimmed(asset), receiver.type);
     co_await operation;
     co_await NextFrame{};
     Log::info(fmt::format("Loaded asset bundle : {}type: {}", bundle, nameOf(receiver.type)));
@@ -96,7 +97,8 @@ Routine BaseLoader::loadBulk(Names bundles, Names assets, bool unload, Receiver 
     trimAll(assets);
     Operations operations;
     for (std::size_t index = 0; index < bundles.size(); ++index)
-        operations.push_back(AssetBundleManager::LoadAssetAsync(bundles[index], assets[index], receiver.type));
+        operations.push_back(
+            AssetBundleManager::LoadAssetAsync(bundles[index], assets[index], receiver.type));
     co_await waitForAll(operations);
     co_await deliverAll(operations, receiver);
     for (const std::string& bundle : bundles)

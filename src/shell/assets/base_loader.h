@@ -7,9 +7,9 @@
 
 namespace AssetBundles {
 
-/// Loads named assets out of bundles and hands each to a callback, in a later frame, with a value of the caller's.
-/// With `unload` the bundle is released right after; otherwise at the next `ClearAssetBundles`. An asset that is
-/// missing calls nothing back, and while the manager has an error no load starts.
+/// Loads named assets out of bundles and hands each to a callback, in a later frame, with a value of the
+/// caller's. With `unload` the bundle is released right after; otherwise at the next `ClearAssetBundles`. An
+/// asset that is missing calls nothing back, and while the manager has an error no load starts.
 class BaseLoader : public Engine::Component {
 public:
     using Names = std::vector<std::string>;
@@ -23,18 +23,24 @@ public:
 
     /// Single loads are served one at a time, in order.
     template <class TAsset, class TVal>
-    Engine::Routine LoadAsset(std::string bundle, std::string asset, TVal value, bool unload, LoadCallback<TAsset, TVal> callback) {
-        return loadSingle(std::move(bundle), std::move(asset), unload, Receiver::of<TAsset, TVal>({std::move(value)}, std::move(callback)));
+    Engine::Routine LoadAsset(std::string bundle, std::string asset, TVal value, bool unload,
+                              LoadCallback<TAsset, TVal> callback) {
+        return loadSingle(std::move(bundle), std::move(asset), unload,
+                          Receiver::of<TAsset, TVal>({std::move(value)}, std::move(callback)));
     }
     /// Several assets of one bundle, delivered one a frame. Does not queue.
     template <class TAsset, class TVal>
-    Engine::Routine LoadAsset(std::string bundle, Names assets, std::vector<TVal> values, bool unload, LoadCallback<TAsset, TVal> callback) {
-        return loadArray(std::move(bundle), std::move(assets), unload, Receiver::of<TAsset, TVal>(std::move(values), std::move(callback)));
+    Engine::Routine LoadAsset(std::string bundle, Names assets, std::vector<TVal> values, bool unload,
+                              LoadCallback<TAsset, TVal> callback) {
+        return loadArray(std::move(bundle), std::move(assets), unload,
+                         Receiver::of<TAsset, TVal>(std::move(values), std::move(callback)));
     }
     /// One asset from each of several bundles. Does not queue.
     template <class TAsset, class TVal>
-    Engine::Routine LoadAssetBulk(Names bundles, Names assets, std::vector<TVal> values, bool unload, LoadCallback<TAsset, TVal> callback) {
-        return loadBulk(std::move(bundles), std::move(assets), unload, Receiver::of<TAsset, TVal>(std::move(values), std::move(callback)));
+    Engine::Routine LoadAssetBulk(Names bundles, Names assets, std::vector<TVal> values, bool unload,
+                                  LoadCallback<TAsset, TVal> callback) {
+        return loadBulk(std::move(bundles), std::move(assets), unload,
+                        Receiver::of<TAsset, TVal>(std::move(values), std::move(callback)));
     }
     /// The caller releases the scene's bundle.
     Engine::Routine LoadLevel(std::string bundle, std::string level, bool isAdditive);

@@ -9,7 +9,8 @@ namespace AssetBundles {
 
 using namespace Engine;
 
-AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName, bool isAdditive)
+AssetBundleLoadLevelOperation::AssetBundleLoadLevelOperation(std::string bundleName, std::string levelName,
+                                                             bool isAdditive)
     : m_AssetBundleName(std::move(bundleName)), m_LevelName(std::move(levelName)), m_IsAdditive(isAdditive) {}
 
 bool AssetBundleLoadLevelOperation::Update() {
@@ -44,7 +45,8 @@ void AssetBundleLoadLevelOperation::loadScene() {
     World::load(m_LevelName, [&](SceneObject& root) { scene->root->instantiate(&root); });
 }
 
-AssetBundleLoadAssetOperationFull::AssetBundleLoadAssetOperationFull(std::string bundleName, std::string assetName, AssetType type)
+AssetBundleLoadAssetOperationFull::AssetBundleLoadAssetOperationFull(std::string bundleName,
+                                                                     std::string assetName, AssetType type)
     : m_AssetBundleName(std::move(bundleName)), m_AssetName(std::move(assetName)), m_Type(type) {}
 
 bool AssetBundleLoadAssetOperationFull::Update() {
@@ -92,7 +94,8 @@ bool AssetBundleLoadManifestOperation::Update() {
 }
 
 void AssetBundleLoadManifestOperation::usePackagedCopy() const {
-    const std::string file = replaceAll(AssetBundleManager::FallbackDownloadingURL() + m_AssetBundleName, "file:///", "/");
+    const std::string file =
+        replaceAll(AssetBundleManager::FallbackDownloadingURL() + m_AssetBundleName, "file:///", "/");
     const BundlePtr copy = Bundle::openFile(file);
     const AssetFamily found = copy ? copy->load(kManifestAsset, AssetType::Manifest) : AssetFamily();
     if (found.empty())

@@ -4,7 +4,8 @@
 
 namespace AssetBundles {
 
-/// Takes one thing out of a bundle once that is in memory. The manager makes and steps it; the caller awaits it.
+/// Takes one thing out of a bundle once that is in memory. The manager makes and steps it; the caller awaits
+/// it.
 class AssetBundleLoadOperation {
 public:
     virtual ~AssetBundleLoadOperation() = default;
@@ -107,7 +108,8 @@ protected:
 /// Hands out an asset that is at hand already.
 class AssetBundleLoadAssetOperationSimulation : public AssetBundleLoadAssetOperation {
 public:
-    explicit AssetBundleLoadAssetOperationSimulation(Engine::Asset asset) : m_SimulatedObject(std::move(asset)) {}
+    explicit AssetBundleLoadAssetOperationSimulation(Engine::Asset asset)
+        : m_SimulatedObject(std::move(asset)) {}
 
     bool Update() override { return false; }
     bool IsDone() override { return true; }

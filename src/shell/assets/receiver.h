@@ -4,8 +4,8 @@
 
 namespace AssetBundles {
 
-/// What a load of the asset type `TAsset` hands over: for a Model a new object at the top of the scene, for a Sprite
-/// its pointer, for Json the document.
+/// What a load of the asset type `TAsset` hands over: for a Model a new object at the top of the scene, for a
+/// Sprite its pointer, for Json the document.
 template <class TAsset>
 using Delivered = std::conditional_t<
     std::same_as<TAsset, Engine::Model>, Engine::SceneObject&,
@@ -19,7 +19,8 @@ using LoadCallback = std::type_identity_t<Engine::Callback<void(TVal, Delivered<
 struct Receiver {
     template <class TAsset, class TVal>
     static Receiver of(std::vector<TVal> values, LoadCallback<TAsset, TVal> callback) {
-        const auto deliver = [values = std::move(values), callback](std::size_t index, const Engine::Asset& asset) {
+        const auto deliver = [values = std::move(values), callback](std::size_t index,
+                                                                    const Engine::Asset& asset) {
             if constexpr (std::same_as<TAsset, Engine::Model>)
                 callback(values.at(index), asset.as<TAsset>()->instantiate());
             else if constexpr (std::same_as<TAsset, Engine::Sprite>)

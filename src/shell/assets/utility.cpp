@@ -5,8 +5,11 @@
 namespace AssetBundles {
 
 std::optional<std::string> Utility::GetPlatformForAssetBundles(std::string_view platform) {
-    static constexpr std::pair<std::string_view, const char*> kFolders[] = {
-        {"macOS", "OSX"}, {"Windows", "Windows"}, {"iPhone", "iOS"}, {"Android", "Android"}, {"WebGL", "WebGL"}};
+    static constexpr std::pair<std::string_view, const char*> kFolders[] = {{"macOS", "OSX"},
+                                                                            {"Windows", "Windows"},
+                                                                            {"iPhone", "iOS"},
+                                                                            {"Android", "Android"},
+                                                                            {"WebGL", "WebGL"}};
     for (const auto& [name, folder] : kFolders) {
         if (name == platform)
             return folder;
