@@ -53,7 +53,7 @@ void Const::Configure(const Settings& settings) {
     SecWWW::HMAC_KEY = settings.hmacKey;
     SecWWW::AES_KEY = settings.aesKey;
     SecWWW::AES_IV = settings.aesIv;
-    Engine::WebRequest::trustOnly(settings.caFile.empty() ? "" : Engine::Files::read(settings.caFile).value());
+    Engine::WebRequest::trustOnly(settings.caFile.empty() ? "" : Engine::Files::readText(settings.caFile));
 }
 
 } // namespace Kavo::Pomu::App

@@ -67,10 +67,18 @@ void read(const Key& key, const Json& value, Texts& texts) {
     texts = value.get<Texts>();
 }
 
+std::string readOrEmpty(const Engine::Path& file) {
+    try {
+        return Engine::Files::readText(file);
+    } catch (const std::filesystem::filesystem_error&) {
+        return "";
+    }
+}
+
 } // namespace
 
 Settings Settings::parse(std::string_view json) {
-    const Json file = Json::parse(json, nullptr, false);
+    const Json file = Engine::parseJson(json).value_or(nullptr);
     if (!file.is_object())
         throw SettingsError("The settings must be one JSON object");
 
@@ -88,13 +96,13 @@ Settings Settings::parse(std::string_view json) {
 }
 
 Settings Settings::load(const std::filesystem::path& file) {
-    const auto text = Engine::Files::read(file);
-    if (!text)
-        throw SettingsError("Cannot read the settings file " + file.string());
-    Settings settings = parse(*text);
+    const std::string text = readOrEmpty(file);
+    if (text.empty())
+        throw SettingsError("The settings file " + file.string() + " is empty or cannot be read");
+    Settings settings = parse(text);
     if (!settings.caFile.empty()) {
         settings.caFile = std::filesystem::absolute(file).parent_path() / settings.caFile;
-        if (Engine::Files::read(settings.caFile).value_or("").empty())
+        if (readOrEmpty(settings.caFile).empty())
             refuse("ca_file", "names a file that is empty or cannot be read");
     }
     return settings;

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/core/callback.h"
+#include "engine/core/text.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/callback.h"
-#include "engine/scene/component.h"
 
 #include <any>
-#include <fmt/format.h>
 #include <map>
 #include <optional>
 #include <string>

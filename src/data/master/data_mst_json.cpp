@@ -1,6 +1,6 @@
 #include "data/master/data_mst.h"
 
-#include <fmt/format.h>
+#include "engine/core/text.h"
 
 namespace {
 

@@ -53,8 +53,8 @@ std::vector<Engine::Vec3> PlayerState::footprintPosTbl() { return raised(domePar
 std::vector<int> PlayerState::footprint() { return Read::GetIntList(dome(), "footprint"); }
 
 Record PlayerState::propGradeUp() {
-    const Record owner = dome();
-    return Read::GetValue(owner, "prop_gradeup").is_object() ? Record(owner, &owner->at("prop_gradeup")) : nullptr;
+    const Json& gradeUps = Read::GetValue(dome(), "prop_gradeup");
+    return gradeUps.is_object() ? std::make_shared<Json>(gradeUps) : nullptr;
 }
 
 bool PlayerState::isPropGradeUp() { return !Read::GetIntList(propGradeUp(), "asset_ids").empty(); }

@@ -49,7 +49,7 @@ public:
     static std::vector<Engine::Vec3> domePosTbl();
     static std::vector<Engine::Vec3> footprintPosTbl();
     static std::vector<int> footprint();
-    /// The lists "asset_ids" and "chara_ids" of the goods that have turned deluxe.
+    /// A copy of the lists "asset_ids" and "chara_ids" of the goods that have turned deluxe.
     static Record propGradeUp();
     static bool isPropGradeUp();
     /// False forgets the grade-ups; true does nothing.

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <atomic>
+#include <stdexcept>
 #include <string>
 
 namespace Engine {
 
+struct MissingEntry : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The address of `entry` in the shared library `library` ("x" is libx.so), which is looked for beside the
-/// executable and then where the system keeps libraries, and stays loaded. Throws std::runtime_error,
+/// executable and then where the system keeps libraries, and stays loaded. Throws MissingEntry,
 /// naming the entry, when either is missing.
 void* findLibraryEntry(const std::string& library, const std::string& entry);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/application.h"
 #include "engine/net/http.h"
 
 #include <atomic>
@@ -16,16 +17,14 @@ struct Trust {
 /// What a WebRequest shares with the network thread. It outlives whichever lets go first.
 struct Exchange {
     Exchange(std::string url, WebOptions options, Trust trust)
-        : url(std::move(url)), options(std::move(options)), trust(std::move(trust)) {
-        ++inFlight;
-    }
+        : url(std::move(url)), options(std::move(options)), trust(std::move(trust)) {}
 
     /// Publishes the outcome. The first caller wins, so an answer that races an abort changes nothing.
     void finish(WebResponse outcome) {
         std::call_once(finished, [&] {
             response = std::move(outcome);
             done.store(true, std::memory_order_release);
-            --inFlight;
+            errand.reset();
         });
     }
 
@@ -33,11 +32,10 @@ struct Exchange {
         finish({failure, std::move(error), status, url, {}, {}});
     }
 
-    static inline std::atomic<int> inFlight = 0;
-
     const std::string url;
     const WebOptions options;
     const Trust trust;
+    std::optional<Application::Errand> errand{std::in_place};
     std::atomic<float> progress = 0;
     std::once_flag finished;
     std::atomic<bool> done = false;

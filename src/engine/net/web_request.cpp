@@ -41,10 +41,6 @@ const WebResponse& WebRequest::response() const {
     return isDone() ? _exchange->response : kPending;
 }
 
-int WebRequest::inFlight() {
-    return Exchange::inFlight;
-}
-
 void WebRequest::trustOnly(std::string pem) {
     const std::lock_guard lock(trustMutex);
     trust.pem = std::move(pem);

@@ -36,8 +36,6 @@ public:
     const std::string& error() const { return response().error; }
     const std::string& body() const { return response().body; }
 
-    /// How many requests of the process are not done yet.
-    static int inFlight();
     /// Later requests trust these PEM certificates in place of the system's; empty goes back to the system's.
     static void trustOnly(std::string pem);
     /// Later requests also put the server's certificate to `check`.

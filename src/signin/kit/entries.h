@@ -24,7 +24,7 @@ struct EntryName {
     char text[Size] = {};
 };
 
-/// The way into the native login kit. A missing library or entry throws std::runtime_error, naming it.
+/// The way into the native login kit. A missing library or entry throws Engine::MissingEntry, naming it.
 class KXCoreLitePINVOKE {
 public:
     static constexpr const char* kLibrary = "KXCoreLite";
