@@ -19,7 +19,8 @@ struct Const {
 
     // The game server: a call's address is `url` followed by its path.
     static inline std::string url;
-    /// The debug build's server picker chooses among these; entries that the settings leave out are `api_url`.
+    /// The debug build's server picker chooses among these; entries that the settings leave out are
+    /// `api_url`.
     static inline std::array<std::string, 4> URL_LIST;
     static inline int url_index = 0;
     static inline const std::string& BASE_URL = URL_LIST[0];

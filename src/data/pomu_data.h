@@ -65,14 +65,17 @@ public:
 
     // Accounts.
     /// These two call back only on success.
-    static Routine CallAccountGuestSignup(const std::string& uuid, const std::string& ctime,
-                                          Engine::Callback<void(std::string auth_sign, std::string access_token)> cb);
-    static Routine CallAccountGuestLogin(const std::string& uuid, const std::string& ctime, const std::string& auth_sign,
+    static Routine
+    CallAccountGuestSignup(const std::string& uuid, const std::string& ctime,
+                           Engine::Callback<void(std::string auth_sign, std::string access_token)> cb);
+    static Routine CallAccountGuestLogin(const std::string& uuid, const std::string& ctime,
+                                         const std::string& auth_sign,
                                          Engine::Callback<void(std::string access_token)> cb);
     /// Calls back whether the server accepted the login, once it has given an answer.
     static Routine CallAccountVeskLogin(const Text& access_token, Engine::Callback<void(bool)> cb);
     /// Calls back after every attempt.
-    static Routine CallAccountTakeover(const Text& access_token, const Text& guest_access_token, Engine::Callback<void(bool)> cb);
+    static Routine CallAccountTakeover(const Text& access_token, const Text& guest_access_token,
+                                       Engine::Callback<void(bool)> cb);
 };
 
 } // namespace Kavo::Pomu::App

@@ -61,7 +61,8 @@ Engine::Routine RequestTemplate::WaitLoadingApi() {
     co_await Engine::Until{[] { return !_shell || _shell->_loadApiCnt <= 0; }};
 }
 
-void RequestTemplate::classify(int status, const Record& answer, const Loaded& loaded_cb, const Inspect& inspect_cb) {
+void RequestTemplate::classify(int status, const Record& answer, const Loaded& loaded_cb,
+                               const Inspect& inspect_cb) {
     const std::optional<int> code = answer ? statusCodeOf(answer) : std::nullopt;
     _statusCode = code.value_or(0);
 

@@ -14,7 +14,8 @@ public:
     /// Gives the connector its address and fields; false calls the request off.
     using Setup = Engine::Callback<bool(Kavo::Common::Net::ApiSecConnecter&)>;
     /// Whether the attempt succeeded; if not, a title and a message for the player; and the answer, if any.
-    using Loaded = Engine::Callback<void(bool ok, const std::string& title, const std::string& message, const Record&)>;
+    using Loaded =
+        Engine::Callback<void(bool ok, const std::string& title, const std::string& message, const Record&)>;
     /// Sees an answer with "status_code" 0 first. By throwing, it makes the answer count as never received.
     using Inspect = Engine::Callback<void(const Record&)>;
 

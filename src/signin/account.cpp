@@ -27,7 +27,8 @@ std::string newGuestId() {
 }
 
 std::string unixTime() {
-    return std::to_string(std::chrono::floor<std::chrono::seconds>(Engine::Time::calendar()).time_since_epoch().count());
+    return std::to_string(
+        std::chrono::floor<std::chrono::seconds>(Engine::Time::calendar()).time_since_epoch().count());
 }
 
 /// Hands the token on only once the credentials are stored: a guest who cannot come back must not start.
@@ -41,7 +42,8 @@ Routine signUpGuest(std::string id, Callback<void(std::string)> onToken) {
         }
         onToken(token);
     };
-    return PomuData::CallAccountGuestSignup(id, created, Callback<void(std::string, std::string)>::unowned(keep));
+    return PomuData::CallAccountGuestSignup(id, created,
+                                            Callback<void(std::string, std::string)>::unowned(keep));
 }
 
 } // namespace
@@ -50,7 +52,8 @@ Routine Account::HasLoginHistory(Callback<void(AccountType, MessageCode, bool, b
     const Reply<AccountType, MessageCode, bool> check;
     co_await IsAuthValid(check);
     const auto [type, code, toWelcome] = check.values();
-    const bool hasHistory = type == AccountType::VESK ? code == SUCCESS : type == AccountType::GUEST && HasRestorableGuest();
+    const bool hasHistory =
+        type == AccountType::VESK ? code == SUCCESS : type == AccountType::GUEST && HasRestorableGuest();
     cb(type, code, toWelcome, hasHistory);
 }
 

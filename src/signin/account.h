@@ -14,9 +14,11 @@ public:
     using Outcome = Engine::Callback<void(MessageCode code, bool toWelcome)>;
 
     /// Whether the last run's sign-in can be resumed. Always calls back.
-    static Engine::Routine HasLoginHistory(Engine::Callback<void(AccountType type, MessageCode code, bool toWelcome, bool hasHistory)> cb);
+    static Engine::Routine HasLoginHistory(
+        Engine::Callback<void(AccountType type, MessageCode code, bool toWelcome, bool hasHistory)> cb);
     /// Checks a platform account's authorisation, and deletes one that no longer holds. Always calls back.
-    static Engine::Routine IsAuthValid(Engine::Callback<void(AccountType type, MessageCode code, bool toWelcome)> cb);
+    static Engine::Routine
+    IsAuthValid(Engine::Callback<void(AccountType type, MessageCode code, bool toWelcome)> cb);
     static bool HasRestorableGuest();
 
     /// Logs the stored guest in, or signs a new one up. Always calls back.

@@ -18,9 +18,12 @@ std::array<std::string, 3> KeyChain::GetGuestUser() {
     return {unsealed(kUserUUID), unsealed(kUserCreated), unsealed(kUserSigned)};
 }
 
-void KeyChain::SetGuestUser(const std::string& userUUID, const std::string& createdDate, const std::string& serverSign) {
+void KeyChain::SetGuestUser(const std::string& userUUID, const std::string& createdDate,
+                            const std::string& serverSign) {
     // Sealing can fail, so all of it comes before the first write.
-    const std::pair<const char*, std::string> sealed[] = {{kUserUUID, Vault::seal(userUUID)}, {kUserCreated, Vault::seal(createdDate)}, {kUserSigned, Vault::seal(serverSign)}};
+    const std::pair<const char*, std::string> sealed[] = {{kUserUUID, Vault::seal(userUUID)},
+                                                          {kUserCreated, Vault::seal(createdDate)},
+                                                          {kUserSigned, Vault::seal(serverSign)}};
     for (const auto& [key, value] : sealed)
         Prefs::setString(key, value);
     Prefs::save();

@@ -13,6 +13,7 @@ public:
     /// The id, the creation time and the server's signature; each is empty when missing or unreadable.
     static std::array<std::string, 3> GetGuestUser();
     /// Stores all three, or throws and stores none.
-    static void SetGuestUser(const std::string& userUUID, const std::string& createdDate, const std::string& serverSign);
+    static void SetGuestUser(const std::string& userUUID, const std::string& createdDate,
+                             const std::string& serverSign);
     static void DeleteGuestUser();
 };

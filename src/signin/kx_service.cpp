@@ -41,14 +41,18 @@ Failure loginFailure(KXCLoginState state, const Copy<Error>& error) {
         return failureOf(*error);
     if (state == KXCLoginStateSuccess)
         return std::nullopt;
-    return KXServiceException(state == KXCLoginStateCancel ? Error::EC_LOGIN_CANCEL : Error::EC_UNKNOWN, nameOf(state));
+    return KXServiceException(state == KXCLoginStateCancel ? Error::EC_LOGIN_CANCEL : Error::EC_UNKNOWN,
+                              nameOf(state));
 }
 
 } // namespace
 
 void KXService::Configure(const Settings& settings, const Engine::Path& dataFolder) {
     // Without a kit there is nothing to tell; Init reports that to the player.
-    reachKit([&] { Kit::call<"KXCoreLite_configure">(settings.platformUrl, settings.caFile, (dataFolder / "loginkit").string()); });
+    reachKit([&] {
+        Kit::call<"KXCoreLite_configure">(settings.platformUrl, settings.caFile,
+                                          (dataFolder / "loginkit").string());
+    });
 }
 
 Routine KXService::Init(Done cb) {
@@ -96,21 +100,25 @@ Routine KXService::login(std::optional<std::string> guestId, Done cb) {
     checkingLogin = true;
     checkingLoginErr.reset();
     LogDebug(guestId ? "KXCoreLiteAPI starting guest login..." : "KXCoreLiteAPI starting login...");
-    const Failure unsent = reachKit([&] { api->login(guestId ? LoginInfo::buildGuestLoginInfo(guestId) : LoginInfo::buildVeskLoginInfo()); });
+    const Failure unsent = reachKit([&] {
+        api->login(guestId ? LoginInfo::buildGuestLoginInfo(guestId) : LoginInfo::buildVeskLoginInfo());
+    });
     if (unsent)
         co_return cb(unsent);
     co_await Engine::Until{[] { return !checkingLogin; }};
     cb(checkingLoginErr);
 }
 
-void KXService::OnLoginResult(KXCLoginState loginState, const Copy<UserAuth>& authInfo, const Copy<Error>& error) {
+void KXService::OnLoginResult(KXCLoginState loginState, const Copy<UserAuth>& authInfo,
+                              const Copy<Error>& error) {
     LogDebug("KXService.OnLoginResult: [" + nameOf(loginState) + "]");
     checkingLogin = false;
     const Failure unreadable = reachKit([&] {
         checkingLoginErr = loginFailure(loginState, error);
         if (loginState != KXCLoginStateSuccess && error) {
             if (error->getCode() == Error::EC_LOGIN_WEB_AUTH_FAIL)
-                LogDebug("web login error, you can display dialog to remind user about wrong account or password");
+                LogDebug(
+                    "web login error, you can display dialog to remind user about wrong account or password");
             LogDebug("Error[" + nameOf(error->getCode()) + "]: " + error->getMessage().value_or(""));
         } else if (loginState == KXCLoginStateSuccess && authInfo) {
             const UserProfile profile = authInfo->getUserProfile();
@@ -136,7 +144,8 @@ Routine KXService::IsAuthValid(Done cb) {
     if (!failure) {
         co_await Engine::Until{[&] { return static_cast<bool>(reply); }};
         if (const auto& [isValid, error] = reply.values(); !isValid)
-            failure = error ? failureOf(*error) : internalError("Failed to login: KXCoreLiteAPI instance.isAuthValid is fail");
+            failure = error ? failureOf(*error)
+                            : internalError("Failed to login: KXCoreLiteAPI instance.isAuthValid is fail");
     }
     if (failure)
         LogDebug(failure->ToString());

@@ -12,7 +12,8 @@ class KXServiceException : public std::runtime_error {
 public:
     using ErrorCode = KXCoreLite::Error::ErrorCode;
 
-    KXServiceException(ErrorCode code, const std::string& message) : runtime_error(message), _errorCode(code) {}
+    KXServiceException(ErrorCode code, const std::string& message)
+        : runtime_error(message), _errorCode(code) {}
 
     ErrorCode Code() const { return _errorCode; }
     /// The sign-in must start again from the welcome view.
@@ -51,7 +52,8 @@ public:
 private:
     static Engine::Routine login(std::optional<std::string> guestId, Done cb);
     static void OnRetryLogin();
-    static void OnLoginResult(KXCoreLite::KXCLoginState loginState, const KXCoreLite::Copy<KXCoreLite::UserAuth>& authInfo,
+    static void OnLoginResult(KXCoreLite::KXCLoginState loginState,
+                              const KXCoreLite::Copy<KXCoreLite::UserAuth>& authInfo,
                               const KXCoreLite::Copy<KXCoreLite::Error>& error);
     static void LogDebug(std::string_view msg);
 

@@ -101,14 +101,16 @@ void Data::Aging() {
     for (auto& [key, entry] : entries)
         if (entry.life > 0)
             --entry.life;
-    std::erase_if(entries, [](const auto& item) { return item.second.life == 0 || item.second.value.belongsToScene; });
+    std::erase_if(entries,
+                  [](const auto& item) { return item.second.life == 0 || item.second.value.belongsToScene; });
 }
 
 void Data::DbgDump() {
     for (const auto& [key, entry] : entries) {
         std::string name = key;
         std::ranges::replace(name, '\f', ' ');
-        Debug::Log("Data:[" + name + "]=" + textOf<std::string, int, std::int64_t, float, double, bool>(entry.value.any));
+        Debug::Log("Data:[" + name +
+                   "]=" + textOf<std::string, int, std::int64_t, float, double, bool>(entry.value.any));
     }
 }
 

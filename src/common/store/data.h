@@ -13,7 +13,8 @@
 namespace Kavo::Common {
 
 /// The process-wide store: values of any type by key, each with a life that counts scene changes. A missing
-/// key is never an error; a value of the wrong type throws. An empty std::any is "no value". Main thread only.
+/// key is never an error; a value of the wrong type throws. An empty std::any is "no value". Main thread
+/// only.
 class Data {
 public:
     static constexpr int LIFE_DEFAULT = 2;
@@ -49,7 +50,9 @@ public:
     static const std::any& Get(const Key& key);
     /// The stored T itself; null when there is no value.
     template <class T>
-    static T* Get(const Key& key) { return cast<T>(renew(key)); }
+    static T* Get(const Key& key) {
+        return cast<T>(renew(key));
+    }
     template <class T>
     static T OptGet(const Key& key, T def) {
         const T* value = Get<T>(key);

@@ -30,7 +30,8 @@ std::optional<Number> fit(Source value) {
     } else if constexpr (std::is_floating_point_v<Source>) {
         constexpr auto kLowest = static_cast<double>(std::numeric_limits<Number>::min());
         const double whole = std::nearbyint(value);
-        return whole >= kLowest && whole < -kLowest ? std::optional(static_cast<Number>(whole)) : std::nullopt;
+        return whole >= kLowest && whole < -kLowest ? std::optional(static_cast<Number>(whole))
+                                                    : std::nullopt;
     } else {
         return std::in_range<Number>(value) ? std::optional(static_cast<Number>(value)) : std::nullopt;
     }
@@ -81,11 +82,13 @@ int ExtensionDictionary::GetInt(Dictionary d, const std::string& path, std::opti
     return numberOf(lookUp(d, path, defaultValue.has_value()), path, defaultValue.value_or(0));
 }
 
-std::int64_t ExtensionDictionary::GetLong(Dictionary d, const std::string& path, std::optional<std::int64_t> defaultValue) {
+std::int64_t ExtensionDictionary::GetLong(Dictionary d, const std::string& path,
+                                          std::optional<std::int64_t> defaultValue) {
     return numberOf(lookUp(d, path, defaultValue.has_value()), path, defaultValue.value_or(0));
 }
 
-float ExtensionDictionary::GetFloat(Dictionary d, const std::string& path, std::optional<float> defaultValue) {
+float ExtensionDictionary::GetFloat(Dictionary d, const std::string& path,
+                                    std::optional<float> defaultValue) {
     return numberOf(lookUp(d, path, defaultValue.has_value()), path, defaultValue.value_or(0));
 }
 
@@ -94,7 +97,8 @@ bool ExtensionDictionary::GetBool(Dictionary d, const std::string& path, std::op
     return number == -1 ? defaultValue.value_or(false) : number == 1;
 }
 
-std::string ExtensionDictionary::GetStr(Dictionary d, const std::string& path, std::optional<std::string> defaultValue) {
+std::string ExtensionDictionary::GetStr(Dictionary d, const std::string& path,
+                                        std::optional<std::string> defaultValue) {
     const Json& value = lookUp(d, path, defaultValue.has_value());
     return value.is_string() ? value.get<std::string>() : std::move(defaultValue).value_or("");
 }
@@ -117,7 +121,8 @@ const Json& ExtensionDictionary::GetNestValue(Dictionary d, const std::string& p
         if (isLast && current->is_null())
             return *current;
         if (!current->is_object())
-            throw std::invalid_argument("The path " + path + " leads through something that is not an object");
+            throw std::invalid_argument("The path " + path +
+                                        " leads through something that is not an object");
         const auto member = current->find(rest.substr(0, dot));
         if (member == current->end()) {
             Debug::LogWarning("not contains key in dictionary: " + path);
@@ -155,9 +160,11 @@ std::vector<int> ExtensionDictionary::GetIntList(Dictionary d, const std::string
     if (const Json& value = GetValue(d, key); value.is_array()) {
         list.reserve(value.size());
         for (const Json& element : value) {
-            const auto number = element.is_number_integer() ? convert<int>(element) : parseNumber<int>(textOf(element));
+            const auto number =
+                element.is_number_integer() ? convert<int>(element) : parseNumber<int>(textOf(element));
             if (!number)
-                throw std::invalid_argument("The list " + key + " holds something that is not a whole number");
+                throw std::invalid_argument("The list " + key +
+                                            " holds something that is not a whole number");
             list.push_back(*number);
         }
     }

@@ -32,13 +32,16 @@ public:
 
     /// Fractions round to the nearest, halves to even; text is parsed; true and false are 1 and 0.
     static int GetInt(Dictionary d, const std::string& path, std::optional<int> defaultValue = {});
-    static std::int64_t GetLong(Dictionary d, const std::string& path, std::optional<std::int64_t> defaultValue = {});
+    static std::int64_t GetLong(Dictionary d, const std::string& path,
+                                std::optional<std::int64_t> defaultValue = {});
     static float GetFloat(Dictionary d, const std::string& path, std::optional<float> defaultValue = {});
     /// Only 1 is true; -1 gives the default.
     static bool GetBool(Dictionary d, const std::string& path, std::optional<bool> defaultValue = {});
-    static std::string GetStr(Dictionary d, const std::string& path, std::optional<std::string> defaultValue = {});
+    static std::string GetStr(Dictionary d, const std::string& path,
+                              std::optional<std::string> defaultValue = {});
     /// Year, month and day parted by "-" or "/", then optionally the time and its offset from UTC.
-    static DateTime GetDateTime(Dictionary d, const std::string& path, std::optional<DateTime> defaultValue = {});
+    static DateTime GetDateTime(Dictionary d, const std::string& path,
+                                std::optional<DateTime> defaultValue = {});
 
     static const Json& GetNestValue(Dictionary d, const std::string& path);
     static const Json& GetDictionary(Dictionary d, const std::string& path);

@@ -11,13 +11,15 @@ void storeBook(Answer& answer) {
 }
 
 void storePlacement(Answer& answer) {
-    answer.change("Dome", [&](Engine::Json& dome) { dome["motion_ids"] = answer.object("dome").at("motion_ids"); });
+    answer.change("Dome",
+                  [&](Engine::Json& dome) { dome["motion_ids"] = answer.object("dome").at("motion_ids"); });
 }
 
 } // namespace
 
 Routine PomuData::CallSetGoodsApi(int prop_id, int pos_id) {
-    return perform({Const::GOODS_SET_API, {tokenField(), {"asset_id", prop_id}, {"pos_id", pos_id}}, storePlacement});
+    return perform(
+        {Const::GOODS_SET_API, {tokenField(), {"asset_id", prop_id}, {"pos_id", pos_id}}, storePlacement});
 }
 
 Routine PomuData::CallFoodChageApi() {
@@ -34,7 +36,9 @@ Routine PomuData::CallCharaFavoliteEdit(int ch_id) {
 }
 
 Routine PomuData::CallCharaNameEdit(int ch_id, const Text& ch_name) {
-    return perform({Const::CHARA_NAME_EDIT_API, {tokenField(), {"chara_id", ch_id}, {"chara_name", ch_name}}, storeBook});
+    return perform({Const::CHARA_NAME_EDIT_API,
+                    {tokenField(), {"chara_id", ch_id}, {"chara_name", ch_name}},
+                    storeBook});
 }
 
 } // namespace Kavo::Pomu::App

@@ -42,9 +42,7 @@ Routine PomuData::DoError(int appCode, std::string errTitle, std::string errMsg)
         if (shell)
             co_await shell->showErrorPopup(errTitle, errMsg, &returnToTitle, [] { isApiError = true; });
         break;
-    case ErrorCode::ERROR_TO_NONE_ACTION:
-        co_await notify(NETWORK_ERROR_SERVER, errMsg);
-        break;
+    case ErrorCode::ERROR_TO_NONE_ACTION: co_await notify(NETWORK_ERROR_SERVER, errMsg); break;
     case ErrorCode::ERROR_TO_FORCE_TITLE:
         co_await notify(NETWORK_ERROR_SERVER, errMsg);
         returnToTitle();
@@ -62,7 +60,8 @@ Routine PomuData::DoError(int appCode, std::string errTitle, std::string errMsg)
         co_await notify(FORCE_UPDATE, std::nullopt);
         returnToTitle();
         // The opener takes nothing but an http(s) address.
-        Device::services().opener->openUrl(Kavo::Common::Utils::ExtensionDictionary::GetStr(_errorResponseData, "store_url"));
+        Device::services().opener->openUrl(
+            Kavo::Common::Utils::ExtensionDictionary::GetStr(_errorResponseData, "store_url"));
         break;
     default:
         // A code that asks for nothing is still a refusal: nothing was stored.

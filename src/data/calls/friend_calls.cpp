@@ -1,5 +1,5 @@
-#include "data/calls/server_call.h"
 #include "data/calls/record_shapes.h"
+#include "data/calls/server_call.h"
 
 namespace Kavo::Pomu::App {
 
@@ -16,7 +16,8 @@ void storeNextPage(Answer& answer) {
 
 void appendFriends(Engine::Json& friends, const Engine::Json& page) {
     checkRecord("Friend", page);
-    for (const char* list : {"mids", "user_names", "user_icons", "food_ids", "favorite", "invite_enables", "player_flags"})
+    for (const char* list :
+         {"mids", "user_names", "user_icons", "food_ids", "favorite", "invite_enables", "player_flags"})
         for (const Engine::Json& entry : Kavo::Common::Utils::ExtensionDictionary::GetValue(page, list))
             friends[list].push_back(entry);
 }
@@ -31,14 +32,16 @@ Routine PomuData::CallFriendsList(int page_num) {
     const auto store = [page_num](Answer& answer) {
         if (page_num != 0 && record("Friend")) {
             answer.object("reward");
-            answer.change("Friend", [&](Engine::Json& friends) { appendFriends(friends, answer.at("friend")); });
+            answer.change("Friend",
+                          [&](Engine::Json& friends) { appendFriends(friends, answer.at("friend")); });
         } else {
             answer.keep("friend", "Friend");
             answer.keep("reward", "Reward");
         }
         storeNextPage(answer);
     };
-    return perform({Const::FRIEND_LIST_API, {tokenField(), {"page_num", page_num}}, store, "Friend list api Error"});
+    return perform(
+        {Const::FRIEND_LIST_API, {tokenField(), {"page_num", page_num}}, store, "Friend list api Error"});
 }
 
 Routine PomuData::CallFriendInvite(const Text& friend_id) {
@@ -51,7 +54,10 @@ Routine PomuData::CallFriendInviteDone(const Text& friend_id) {
         answer.keep("friend", "Friend");
         storeNextPage(answer);
     };
-    return perform({Const::FRIEND_INVITE_DONE_API, {tokenField(), {"friend_id", friend_id}}, store, "Call Friend Invite Done API Error"});
+    return perform({Const::FRIEND_INVITE_DONE_API,
+                    {tokenField(), {"friend_id", friend_id}},
+                    store,
+                    "Call Friend Invite Done API Error"});
 }
 
 Routine PomuData::CallFriendHomeApi(const Text& friend_id) {

@@ -37,7 +37,8 @@ void id(const Json& record, const char* member, Known known) {
 }
 
 void ids(const Json& record, const char* list, Known known) {
-    require(std::ranges::all_of(Read::GetIntList(record, list), known), list, "holds an id that is not in its master table");
+    require(std::ranges::all_of(Read::GetIntList(record, list), known), list,
+            "holds an id that is not in its master table");
 }
 
 /// A list that is left out counts as empty.
@@ -64,8 +65,10 @@ void positions(const Json& record, const char* list, std::size_t most, Known kno
 void dome(const Json& record) {
     id(record, "dome_id", in<MasterData::domeDic>);
     id(record, "bg_id", inOrNone<MasterData::bgDic>);
-    positions(record, "motion_ids", std::tuple_size_v<decltype(DomeMst::Param::prop)>, inOrNone<MasterData::motionDic>);
-    positions(record, "footprint", std::tuple_size_v<decltype(DomeMst::Param::footprint)>, inOrNone<MasterData::footPrintDic>);
+    positions(record, "motion_ids", std::tuple_size_v<decltype(DomeMst::Param::prop)>,
+              inOrNone<MasterData::motionDic>);
+    positions(record, "footprint", std::tuple_size_v<decltype(DomeMst::Param::footprint)>,
+              inOrNone<MasterData::footPrintDic>);
 }
 
 void propGradeUp(const Json& record) {
@@ -89,7 +92,10 @@ void prop(const Json& record) {
 }
 
 void book(const Json& record) {
-    parallel(record, {"chara_ids", "friendly_points", "desc_level", "visited_counts", "world_stay_counts", "favorite_ids", "view_levels"}, {"chara_names"});
+    parallel(record,
+             {"chara_ids", "friendly_points", "desc_level", "visited_counts", "world_stay_counts",
+              "favorite_ids", "view_levels"},
+             {"chara_names"});
     ids(record, "chara_ids", in<MasterData::charaDic>);
     ids(record, "favorite_ids", inOrNone<MasterData::propDic>);
 }
@@ -118,7 +124,8 @@ void present(const Json& record) {
 }
 
 void friends(const Json& record) {
-    parallel(record, {"food_ids", "favorite", "invite_enables", "player_flags"}, {"mids", "user_names", "user_icons"});
+    parallel(record, {"food_ids", "favorite", "invite_enables", "player_flags"},
+             {"mids", "user_names", "user_icons"});
     ids(record, "food_ids", inOrNone<MasterData::foodDic>);
     ids(record, "favorite", inOrNone<MasterData::charaDic>);
 }
@@ -127,9 +134,20 @@ void friends(const Json& record) {
 
 void checkRecord(std::string_view key, const Json& record) {
     static const std::map<std::string_view, void (*)(const Json&)> kShapes = {
-        {"Dome", dome}, {"FriendDome", dome}, {"PropGradeUp", propGradeUp}, {"Food", food}, {"FriendFood", food},
-        {"FoodLog", foodLog}, {"Prop", prop}, {"Book", book}, {"CandyLineup", candyLineup}, {"GachaLineup", gachaLineup},
-        {"DomeLineup", domeLineup}, {"GachaResult", gachaResult}, {"Present", present}, {"Friend", friends},
+        {"Dome", dome},
+        {"FriendDome", dome},
+        {"PropGradeUp", propGradeUp},
+        {"Food", food},
+        {"FriendFood", food},
+        {"FoodLog", foodLog},
+        {"Prop", prop},
+        {"Book", book},
+        {"CandyLineup", candyLineup},
+        {"GachaLineup", gachaLineup},
+        {"DomeLineup", domeLineup},
+        {"GachaResult", gachaResult},
+        {"Present", present},
+        {"Friend", friends},
     };
     require(record.is_object(), key, "is missing or is not an object");
     if (const auto shape = kShapes.find(key); shape != kShapes.end())

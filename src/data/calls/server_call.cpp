@@ -25,7 +25,8 @@ struct Exchange {
             call.store(*answer);
     }
 
-    void finish(bool ok, const std::string& failureTitle, const std::string& failureMessage, const Record& json) {
+    void finish(bool ok, const std::string& failureTitle, const std::string& failureMessage,
+                const Record& json) {
         title = failureTitle;
         message = failureMessage;
         statusCode = ok ? RequestTemplate::StatusCode() : 0;
@@ -71,7 +72,8 @@ Engine::Routine perform(ServerCall call) {
 
         const auto title = call.retryText ? std::nullopt : std::optional(exchange->title);
         const auto giveUp = [] { PomuData::isApiError = true; };
-        co_await Template::shell()->showErrorPopup(title, call.retryText ? call.retryText : exchange->message, retry, giveUp);
+        co_await Template::shell()->showErrorPopup(title, call.retryText ? call.retryText : exchange->message,
+                                                   retry, giveUp);
         if (!retry)
             co_return;
     }

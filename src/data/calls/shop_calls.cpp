@@ -14,7 +14,9 @@ using Read = Kavo::Common::Utils::ExtensionDictionary;
 /// Stores the lottery's result, and folds the goods won into those that the player owns.
 void storePrize(Answer& answer) {
     answer.keep("gacha_result", "GachaResult");
-    const auto won = [&](const char* list) { return Read::GetIntList(answer.at("gacha_result"), list).front(); };
+    const auto won = [&](const char* list) {
+        return Read::GetIntList(answer.at("gacha_result"), list).front();
+    };
     const int id = won("asset_id");
     const bool isNew = won("is_new") == 1;
 
@@ -45,11 +47,14 @@ auto storeShop(const char* lineup, const char* key) {
 } // namespace
 
 Routine PomuData::CallShopApi(int lineup_id) {
-    return perform({Const::SHOP_BUY_API, {tokenField(), {"lineup_id", lineup_id}, osTypeField()}, storeShop("gold_lineups", "CandyLineup")});
+    return perform({Const::SHOP_BUY_API,
+                    {tokenField(), {"lineup_id", lineup_id}, osTypeField()},
+                    storeShop("gold_lineups", "CandyLineup")});
 }
 
 Routine PomuData::CallGachaApi() {
-    return perform({Const::SHOP_GACHA_API, {tokenField(), osTypeField()}, storeShop("gacha_lineups", "GachaLineup")});
+    return perform(
+        {Const::SHOP_GACHA_API, {tokenField(), osTypeField()}, storeShop("gacha_lineups", "GachaLineup")});
 }
 
 Routine PomuData::CallGachaBuyApi(int lineup_id) {
@@ -57,15 +62,19 @@ Routine PomuData::CallGachaBuyApi(int lineup_id) {
         answer.keepBalances();
         storePrize(answer);
     };
-    return perform({Const::SHOP_GACHA_BUY_API, {tokenField(), {"lineup_id", lineup_id}, osTypeField()}, store});
+    return perform(
+        {Const::SHOP_GACHA_BUY_API, {tokenField(), {"lineup_id", lineup_id}, osTypeField()}, store});
 }
 
 Routine PomuData::CallDomeBuyApi(int lineup_id) {
-    return perform({Const::SHOP_DOME_BUY_API, {tokenField(), osTypeField(), {"lineup_id", lineup_id}}, storeShop("dome_lineups", "DomeLineup")});
+    return perform({Const::SHOP_DOME_BUY_API,
+                    {tokenField(), osTypeField(), {"lineup_id", lineup_id}},
+                    storeShop("dome_lineups", "DomeLineup")});
 }
 
 Routine PomuData::CallShowAd(int status, int type, const Text& token) {
-    const auto store = [watched = status == Const::AD_STATUS_AFTER, forCandy = type == Const::AD_TYPE_CANDY](Answer& answer) {
+    const auto store = [watched = status == Const::AD_STATUS_AFTER,
+                        forCandy = type == Const::AD_TYPE_CANDY](Answer& answer) {
         answer.set("Ad_token", answer.text("token_id"));
         answer.object("limit_count");
         if (forCandy)
@@ -77,7 +86,10 @@ Routine PomuData::CallShowAd(int status, int type, const Text& token) {
         if (watched && !forCandy)
             storePrize(answer);
     };
-    return perform({Const::AD_API, {osTypeField(), {"status", status}, {"reward_type", type}, {"token_id", token}, tokenField()}, store});
+    return perform(
+        {Const::AD_API,
+         {osTypeField(), {"status", status}, {"reward_type", type}, {"token_id", token}, tokenField()},
+         store});
 }
 
 } // namespace Kavo::Pomu::App

@@ -34,7 +34,8 @@ Engine::HttpHeaders uploadHeaders(const std::string& fileName) {
 
 Routine PomuData::CallVeskOBSApi(std::string fileName, Engine::Bytes bytes) {
     isApiError = false;
-    const Engine::WebRequest upload(Const::OBS_UPLOAD_URL, {.body = std::string(Engine::asText(bytes)), .headers = uploadHeaders(fileName)});
+    const Engine::WebRequest upload(Const::OBS_UPLOAD_URL, {.body = std::string(Engine::asText(bytes)),
+                                                            .headers = uploadHeaders(fileName)});
     co_await upload;
     Debug::Log(upload.ok() ? "Form upload complete!" : upload.error());
     Debug::Log(fmt::format("Status Code: {}", upload.status()));

@@ -29,15 +29,24 @@ void readField(const Json& row, const std::string& name, std::array<T, Size>& fi
 
 // A row's JSON keys are the names of its fields.
 #define POMU_READ_FIELD(name) readField(json, #name, row.name);
-#define POMU_ROW_FIELDS(Table, ...) \
-    void readRow(const Json& json, Table::Param& row) { NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(POMU_READ_FIELD, __VA_ARGS__)) }
+#define POMU_ROW_FIELDS(Table, ...)                                                                          \
+    void readRow(const Json& json, Table::Param& row) {                                                      \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(POMU_READ_FIELD, __VA_ARGS__))                              \
+    }
 
-POMU_ROW_FIELDS(ConfigMst, id, mstVer, initLoadCnt, camPos, camRot, camOrthoSize, camMoveRangeX, camMoveRangeY, camZoomMoveRangeX, camZoomMoveRangeY, camZoomOrthoSize, camZoomAccel, camMoveDiffRatio, charaNameMaxLength, goodsGradeUpTxt1, goodsGradeUpTxt2, charaBookAssetBundleName, charaBookAssetPath, viewerCamZoomOutPos, viewerCamZoomInPos)
+POMU_ROW_FIELDS(ConfigMst, id, mstVer, initLoadCnt, camPos, camRot, camOrthoSize, camMoveRangeX,
+                camMoveRangeY, camZoomMoveRangeX, camZoomMoveRangeY, camZoomOrthoSize, camZoomAccel,
+                camMoveDiffRatio, charaNameMaxLength, goodsGradeUpTxt1, goodsGradeUpTxt2,
+                charaBookAssetBundleName, charaBookAssetPath, viewerCamZoomOutPos, viewerCamZoomInPos)
 POMU_ROW_FIELDS(MessageMst, id, description, memo)
-POMU_ROW_FIELDS(CharaMst, id, name, assetBundleName, path, iconAssetBundleName, iconPath, description1, description2, description3, skill, value, propCnt, propId, memo)
+POMU_ROW_FIELDS(CharaMst, id, name, assetBundleName, path, iconAssetBundleName, iconPath, description1,
+                description2, description3, skill, value, propCnt, propId, memo)
 POMU_ROW_FIELDS(PropMst, id, name, assetBundleName, path, iconAssetBundleName, iconPath, description, memo)
-POMU_ROW_FIELDS(DomeMst, id, name, assetBundleName, path, iconAssetBundleName, iconPath, treasureBoxAssetBundleName, treasureBoxPath, propPosCnt, prop, food01, foodShipOfs, footprint, treasureBoxPos, description, memo)
-POMU_ROW_FIELDS(FoodMst, id, colorNo, amountZero, amountSmall, amountRegular, amountLarge, shipAssetBundleName, shipPath, memo)
+POMU_ROW_FIELDS(DomeMst, id, name, assetBundleName, path, iconAssetBundleName, iconPath,
+                treasureBoxAssetBundleName, treasureBoxPath, propPosCnt, prop, food01, foodShipOfs, footprint,
+                treasureBoxPos, description, memo)
+POMU_ROW_FIELDS(FoodMst, id, colorNo, amountZero, amountSmall, amountRegular, amountLarge,
+                shipAssetBundleName, shipPath, memo)
 POMU_ROW_FIELDS(MotionMst, id, propId, propMotionId, charaId01, charaMotionId01, charaId02, charaMotionId02)
 POMU_ROW_FIELDS(FootPrintMst, id, assetBundleName, path, memo)
 POMU_ROW_FIELDS(BgMst, id, assetBundleName, path, description, memo)

@@ -36,23 +36,41 @@ const ConfigMst::Param* MasterData::confMst() {
     return rows.empty() ? nullptr : &rows.front();
 }
 
-const TipsMst& MasterData::tipsMst() { return stored<TipsMst>("TipsMst"); }
+const TipsMst& MasterData::tipsMst() {
+    return stored<TipsMst>("TipsMst");
+}
 
-const IdMap<MotionMst::Param>& MasterData::motionDic() { return stored<IdMap<MotionMst::Param>>("MotionDic"); }
+const IdMap<MotionMst::Param>& MasterData::motionDic() {
+    return stored<IdMap<MotionMst::Param>>("MotionDic");
+}
 
-const IdMap<CharaMst::Param>& MasterData::charaDic() { return stored<IdMap<CharaMst::Param>>("CharaDic"); }
+const IdMap<CharaMst::Param>& MasterData::charaDic() {
+    return stored<IdMap<CharaMst::Param>>("CharaDic");
+}
 
-const IdMap<DomeMst::Param>& MasterData::domeDic() { return stored<IdMap<DomeMst::Param>>("DomeDic"); }
+const IdMap<DomeMst::Param>& MasterData::domeDic() {
+    return stored<IdMap<DomeMst::Param>>("DomeDic");
+}
 
-const IdMap<PropMst::Param>& MasterData::propDic() { return stored<IdMap<PropMst::Param>>("PropDic"); }
+const IdMap<PropMst::Param>& MasterData::propDic() {
+    return stored<IdMap<PropMst::Param>>("PropDic");
+}
 
-const IdMap<FootPrintMst::Param>& MasterData::footPrintDic() { return stored<IdMap<FootPrintMst::Param>>("FootPrintDic"); }
+const IdMap<FootPrintMst::Param>& MasterData::footPrintDic() {
+    return stored<IdMap<FootPrintMst::Param>>("FootPrintDic");
+}
 
-const IdMap<FoodMst::Param>& MasterData::foodDic() { return stored<IdMap<FoodMst::Param>>("FoodDic"); }
+const IdMap<FoodMst::Param>& MasterData::foodDic() {
+    return stored<IdMap<FoodMst::Param>>("FoodDic");
+}
 
-const IdMap<BgMst::Param>& MasterData::bgDic() { return stored<IdMap<BgMst::Param>>("BgDic"); }
+const IdMap<BgMst::Param>& MasterData::bgDic() {
+    return stored<IdMap<BgMst::Param>>("BgDic");
+}
 
-const IdMap<MessageMst::Param>& MasterData::messageDic() { return stored<IdMap<MessageMst::Param>>("MessageDic"); }
+const IdMap<MessageMst::Param>& MasterData::messageDic() {
+    return stored<IdMap<MessageMst::Param>>("MessageDic");
+}
 
 std::string MasterData::messageText(int code) {
     const auto* row = messageDic().find(code);

@@ -10,7 +10,8 @@ namespace Kavo::Common::Net {
 
 using Engine::Json;
 
-ApiSecConnecter& ApiSecConnecter::Create(const std::optional<std::string>& api_url, Engine::CertificateCheck cb) {
+ApiSecConnecter& ApiSecConnecter::Create(const std::optional<std::string>& api_url,
+                                         Engine::CertificateCheck cb) {
     SecWWW::setCerrtificateCallback(std::move(cb));
     auto& connecter = Engine::World::lasting().createChild("ApiSecConnecter").add<ApiSecConnecter>();
     if (api_url)
@@ -55,14 +56,16 @@ Engine::Routine ApiSecConnecter::Run(Result cb) {
     co_await startLeg(Pomu::App::Const::url + _tokenUrl, Json{{"user_id", UserID}}, "");
     if (_www->error().empty()) {
         const Json token = Utils::ExtensionDictionary::GetValue(_www->answer(), "token");
-        co_await startLeg(_apiUrl, _fields, token.is_string() ? SecWWW::Token(token.get<std::string>()) : std::nullopt);
+        co_await startLeg(_apiUrl, _fields,
+                          token.is_string() ? SecWWW::Token(token.get<std::string>()) : std::nullopt);
         _fields.clear();
         _resp = _www->answer();
     }
     if (!_www->error().empty())
         Debug::LogError(_www->error());
 
-    Engine::Log::guarded("a server call's result", [&] { cb(_www->StatusCode(), _www->ResponseHeaders(), _resp); });
+    Engine::Log::guarded("a server call's result",
+                         [&] { cb(_www->StatusCode(), _www->ResponseHeaders(), _resp); });
     co_await Engine::NextFrame{};
     co_await Engine::NextFrame{};
     object().destroy();

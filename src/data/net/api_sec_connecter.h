@@ -18,7 +18,8 @@ public:
     /// Sent in every token leg; 0 until the boot call has answered.
     static inline std::int64_t UserID = 0;
 
-    static ApiSecConnecter& Create(const std::optional<std::string>& api_url = {}, Engine::CertificateCheck cb = {});
+    static ApiSecConnecter& Create(const std::optional<std::string>& api_url = {},
+                                   Engine::CertificateCheck cb = {});
     static void SetAppVer(std::string app_ver, std::string mst_ver);
     static void SetBasicCredentials(std::string user, std::string password);
 

@@ -37,8 +37,9 @@ std::string ascii(std::string_view text) {
 template <class Function, std::same_as<std::string>... Texts>
 std::string call(const Function& entry, const Texts&... texts) {
     char* buffer = nullptr;
-    const Length length = std::apply(
-        entry, std::tuple_cat(std::tuple(texts.c_str(), static_cast<Length>(texts.size()))..., std::tuple(&buffer)));
+    const Length length =
+        std::apply(entry, std::tuple_cat(std::tuple(texts.c_str(), static_cast<Length>(texts.size()))...,
+                                         std::tuple(&buffer)));
     if (!buffer)
         return "";
     std::string result(buffer, static_cast<std::size_t>(std::max(length, 0)));
@@ -49,7 +50,8 @@ std::string call(const Function& entry, const Texts&... texts) {
 } // namespace
 
 std::string Crypto::Encrypt(Text packet, Text token, Text hmacSalt, Text aesKey, Text aesIV) {
-    return call(packetEncrypt, std::string(packet), ascii(token), ascii(hmacSalt), ascii(aesKey), ascii(aesIV));
+    return call(packetEncrypt, std::string(packet), ascii(token), ascii(hmacSalt), ascii(aesKey),
+                ascii(aesIV));
 }
 
 std::string Crypto::Decrypt(Text encrypted, Text token, Text hmacSalt, Text aesKey, Text aesIV) {
@@ -80,7 +82,7 @@ void Crypto::Test() {
     constexpr Text kIv = "0123456789012345";
     constexpr Text kSample = "The quick brown fox jumps over the lazy dog";
     constexpr Text kPacket = "v87K2nzksr02cKffoOblpStGLF3GdWG/ufTO9bXqkCRqsPfmXOBMfaYlixkJH9zB1mpKBNSj/FJ3"
-"Z+SrUePVxOhU+SZa5j0gOouGgPLV+FKz1mf8xY4ajVx0QyEp/OrnKWWNSiIrFFiG1q2RxDyq+rY=";
+                             "Z+SrUePVxOhU+SZa5j0gOouGgPLV+FKz1mf8xY4ajVx0QyEp/OrnKWWNSiIrFFiG1q2RxDyq+rY=";
 
     using Engine::Log::info;
     const std::string enciphered = AesEncryptBase64(kSample, kPass, kIv);

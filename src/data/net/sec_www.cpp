@@ -29,30 +29,35 @@ SecWWW::SecWWW(const std::string& url, const std::string& postStr, const Token& 
     SetupSecWWW(url, CreateRequest(token), postStr, token);
 }
 
-SecWWW::SecWWW(const std::string& url, const std::string& postStr, const std::string& user, const std::string& password, const Token& token) {
+SecWWW::SecWWW(const std::string& url, const std::string& postStr, const std::string& user,
+               const std::string& password, const Token& token) {
     SetupSecWWW(url, CreateRequestBasicAuth(user, password, token), postStr, token);
 }
 
 Engine::WebOptions SecWWW::CreateRequest(const Token& token) {
     Engine::WebOptions request{.maxSize = kMaxAnswerSize};
-    request.headers = {{"Accept", "*/*"},
-                       {"Content-Type", ContentTypeExt::String(token ? ContentType::TEXT : ContentType::JSON)},
-                       {"User-Agent", UserAgent()},
-                       {"Accept-Encoding", "identity"},
-                       {"Connection", "close"}};
+    request.headers = {
+        {"Accept", "*/*"},
+        {"Content-Type", ContentTypeExt::String(token ? ContentType::TEXT : ContentType::JSON)},
+        {"User-Agent", UserAgent()},
+        {"Accept-Encoding", "identity"},
+        {"Connection", "close"}};
     if (token)
         request.headers.emplace_back("X-Authorization", token->empty() ? "Bearer" : "Bearer " + *token);
     return request;
 }
 
-Engine::WebOptions SecWWW::CreateRequestBasicAuth(const std::string& user, const std::string& password, const Token& token) {
+Engine::WebOptions SecWWW::CreateRequestBasicAuth(const std::string& user, const std::string& password,
+                                                  const Token& token) {
     Engine::WebOptions request = CreateRequest(token);
     if (!user.empty() && !password.empty())
-        request.headers.emplace_back("Authorization", "Basic " + Device::toBase64(latin1(user + ":" + password)));
+        request.headers.emplace_back("Authorization",
+                                     "Basic " + Device::toBase64(latin1(user + ":" + password)));
     return request;
 }
 
-void SecWWW::SetupSecWWW(const std::string& url, Engine::WebOptions request, const std::string& postStr, const Token& token) {
+void SecWWW::SetupSecWWW(const std::string& url, Engine::WebOptions request, const std::string& postStr,
+                         const Token& token) {
     _timeoutTime = Engine::Time::real() + TIMEOUT;
     if (!url.starts_with("https://") && !url.starts_with("http://")) {
         _unsent.error = "Invalid url:" + url;
@@ -66,7 +71,8 @@ void SecWWW::SetupSecWWW(const std::string& url, Engine::WebOptions request, con
         Engine::Log::error(_unsent.error);
         return;
     }
-    request.postProcess = [token, salt = HMAC_KEY, key = AES_KEY, iv = AES_IV, answer = _answer](Engine::WebResponse& response) {
+    request.postProcess = [token, salt = HMAC_KEY, key = AES_KEY, iv = AES_IV,
+                           answer = _answer](Engine::WebResponse& response) {
         if (token)
             response.body = Crypto::Decrypt(response.body, *token, salt, key, iv);
         *answer = parseAnswer(response.body);
@@ -85,7 +91,8 @@ int SecWWW::StatusCode() const {
 }
 
 std::string SecWWW::UserAgent() {
-    return fmt::format("pomu/{} {}/{}", Engine::Application::kVersion, Device::deviceModel(), Device::operatingSystem());
+    return fmt::format("pomu/{} {}/{}", Engine::Application::kVersion, Device::deviceModel(),
+                       Device::operatingSystem());
 }
 
 void SecWWW::setCerrtificateCallback(Engine::CertificateCheck check) {

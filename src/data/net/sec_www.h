@@ -29,7 +29,8 @@ public:
     static inline std::string PUB_KEY;
 
     SecWWW(const std::string& url, const std::string& postStr, const Token& token);
-    SecWWW(const std::string& url, const std::string& postStr, const std::string& user, const std::string& password, const Token& token);
+    SecWWW(const std::string& url, const std::string& postStr, const std::string& user,
+           const std::string& password, const Token& token);
 
     /// Aborts the request when the deadline has passed.
     bool keepWaiting();
@@ -56,8 +57,10 @@ public:
 
 private:
     static Engine::WebOptions CreateRequest(const Token& token);
-    static Engine::WebOptions CreateRequestBasicAuth(const std::string& user, const std::string& password, const Token& token);
-    void SetupSecWWW(const std::string& url, Engine::WebOptions request, const std::string& postStr, const Token& token);
+    static Engine::WebOptions CreateRequestBasicAuth(const std::string& user, const std::string& password,
+                                                     const Token& token);
+    void SetupSecWWW(const std::string& url, Engine::WebOptions request, const std::string& postStr,
+                     const Token& token);
     const Engine::WebResponse& response() const { return _request ? _request->response() : _unsent; }
 
     static inline Engine::CertificateCheck _certificateCallback;

@@ -10,7 +10,7 @@ namespace Kavo::Pomu::App {
 namespace {
 
 using Engine::Json;
-using Engine::Prefs;
+namespace Prefs = Engine::Prefs;
 using Read = Kavo::Common::Utils::ExtensionDictionary;
 
 constexpr const char* kVeskLoginRecorded = "isFirstTimeVeskLogin";
@@ -31,54 +31,84 @@ Json& storedRecord(const char* key) {
 
 } // namespace
 
-int PlayerState::number(const char* key, const char* field) { return Read::GetInt(record(key), field); }
+int PlayerState::number(const char* key, const char* field) {
+    return Read::GetInt(record(key), field);
+}
 
-void PlayerState::setNumber(const char* key, const char* field, int value) { storedRecord(key)[field] = value; }
+void PlayerState::setNumber(const char* key, const char* field, int value) {
+    storedRecord(key)[field] = value;
+}
 
 void PlayerState::finishTutorial() {
     const Json finished{{"is_tutorial", false}, {"tutorial_num", Const::TUTORIAL_FINISH}};
     Data::SetStatic("Tutorial", std::make_shared<Json>(finished));
 }
 
-const DomeMst::Param& PlayerState::domeParam() { return MasterData::domeDic().at(domeId()); }
+const DomeMst::Param& PlayerState::domeParam() {
+    return MasterData::domeDic().at(domeId());
+}
 
-const DomeMst::Param& PlayerState::friendDomeParam() { return MasterData::domeDic().at(number("FriendDome", "dome_id")); }
+const DomeMst::Param& PlayerState::friendDomeParam() {
+    return MasterData::domeDic().at(number("FriendDome", "dome_id"));
+}
 
-const BgMst::Param& PlayerState::bgParam() { return MasterData::bgDic().at(number("Dome", "bg_id")); }
+const BgMst::Param& PlayerState::bgParam() {
+    return MasterData::bgDic().at(number("Dome", "bg_id"));
+}
 
-std::vector<Engine::Vec3> PlayerState::domePosTbl() { return raised(domeParam().prop); }
+std::vector<Engine::Vec3> PlayerState::domePosTbl() {
+    return raised(domeParam().prop);
+}
 
-std::vector<Engine::Vec3> PlayerState::footprintPosTbl() { return raised(domeParam().footprint); }
+std::vector<Engine::Vec3> PlayerState::footprintPosTbl() {
+    return raised(domeParam().footprint);
+}
 
-std::vector<int> PlayerState::footprint() { return Read::GetIntList(dome(), "footprint"); }
+std::vector<int> PlayerState::footprint() {
+    return Read::GetIntList(dome(), "footprint");
+}
 
 Record PlayerState::propGradeUp() {
     const Json& gradeUps = Read::GetValue(dome(), "prop_gradeup");
     return gradeUps.is_object() ? std::make_shared<Json>(gradeUps) : nullptr;
 }
 
-bool PlayerState::isPropGradeUp() { return !Read::GetIntList(propGradeUp(), "asset_ids").empty(); }
+bool PlayerState::isPropGradeUp() {
+    return !Read::GetIntList(propGradeUp(), "asset_ids").empty();
+}
 
 void PlayerState::setIsPropGradeUp(bool value) {
     if (!value)
         storedRecord("Dome")["prop_gradeup"]["asset_ids"] = Json::array();
 }
 
-const FoodMst::Param& PlayerState::foodDat() { return MasterData::foodDic().at(number("Food", "asset_id")); }
+const FoodMst::Param& PlayerState::foodDat() {
+    return MasterData::foodDic().at(number("Food", "asset_id"));
+}
 
-const FoodMst::Param& PlayerState::friendFoodDat() { return MasterData::foodDic().at(number("FriendFood", "asset_id")); }
+const FoodMst::Param& PlayerState::friendFoodDat() {
+    return MasterData::foodDic().at(number("FriendFood", "asset_id"));
+}
 
 std::optional<FriendListItemData> PlayerState::currentFriendInfo() {
     const auto* info = Data::Get<FriendListItemData>("FriendInfo");
     return info ? std::optional(*info) : std::nullopt;
 }
 
-bool PlayerState::isFirstTimeVeskLogin() { return Prefs::getInt(kVeskLoginRecorded) == 0; }
+bool PlayerState::isFirstTimeVeskLogin() {
+    return Prefs::getInt(kVeskLoginRecorded) == 0;
+}
 
-void PlayerState::setIsFirstTimeVeskLogin(bool value) { Prefs::setInt(kVeskLoginRecorded, value ? 0 : 1); }
+void PlayerState::setIsFirstTimeVeskLogin(bool value) {
+    Prefs::setInt(kVeskLoginRecorded, value ? 0 : 1);
+}
 
-bool PlayerState::isAgreeTermsOfService() { return Prefs::getInt(kTermsAgreed) == 1; }
+bool PlayerState::isAgreeTermsOfService() {
+    return Prefs::getInt(kTermsAgreed) == 1;
+}
 
-void PlayerState::setIsAgreeTermsOfService(bool value) { Prefs::setInt(kTermsAgreed, value ? 1 : 0); }
+void PlayerState::setIsAgreeTermsOfService(bool value) {
+    Prefs::setInt(kTermsAgreed, value ? 1 : 0);
+}
 
 } // namespace Kavo::Pomu::App

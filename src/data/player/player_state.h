@@ -72,7 +72,9 @@ public:
 
     // Friends and presents.
     static std::optional<FriendListItemData> currentFriendInfo();
-    static void setCurrentFriendInfo(FriendListItemData info) { Data::SetStatic("FriendInfo", std::move(info)); }
+    static void setCurrentFriendInfo(FriendListItemData info) {
+        Data::SetStatic("FriendInfo", std::move(info));
+    }
     static int inviteCandyNum() { return number("Reward", "asset_count"); }
     static bool friendAdditionalLoadEnable() { return Data::GetInt("Friend_load_enable") == 1; }
     static int friendNextLoadPage() { return Data::GetInt("Next_load_num"); }

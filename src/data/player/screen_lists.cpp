@@ -91,7 +91,9 @@ std::vector<FriendListItemData> ScreenLists::friendItemDataList() {
 }
 
 std::vector<FriendListItemData> ScreenLists::InvitefriendItemDataList() {
-    return friendsWhere([](const Entry& entry) { return entry.number("player_flags") != 1 && entry.number("invite_enables") != 0; });
+    return friendsWhere([](const Entry& entry) {
+        return entry.number("player_flags") != 1 && entry.number("invite_enables") != 0;
+    });
 }
 
 std::vector<PresentListItemData> ScreenLists::presentBoxDataList() {
@@ -160,7 +162,8 @@ IdMap<MyPropInfo> ScreenLists::MakeMyPropInfoDic() {
     IdMap<MyPropInfo> goods;
     for (const Entry& entry : Entry::all("Prop", "asset_ids")) {
         const int id = entry.number("asset_ids");
-        const auto place = std::ranges::find_if(slots, [id](const auto& slot) { return slot && slot->propId == id; });
+        const auto place =
+            std::ranges::find_if(slots, [id](const auto& slot) { return slot && slot->propId == id; });
         goods.set(id, {.propId = id,
                        .isDeluxed = entry.number("is_deluxe") == 1,
                        .level = entry.number("level"),
@@ -178,13 +181,18 @@ MotionSlots ScreenLists::DetectMotionInfos(const std::vector<int>& motion_ids) {
             continue;
         Debug::Log(std::to_string(id));
         const MotionMst::Param& row = MasterData::motionDic().at(id);
-        slot = {row.propId, row.propMotionId, row.charaId01, row.charaMotionId01, row.charaId02, row.charaMotionId02};
+        slot = {row.propId,          row.propMotionId, row.charaId01,
+                row.charaMotionId01, row.charaId02,    row.charaMotionId02};
     }
     return slots;
 }
 
-MotionSlots ScreenLists::motionInfos() { return DetectMotionInfos(Read::GetIntList(PlayerState::dome(), "motion_ids")); }
+MotionSlots ScreenLists::motionInfos() {
+    return DetectMotionInfos(Read::GetIntList(PlayerState::dome(), "motion_ids"));
+}
 
-MotionSlots ScreenLists::friendMotionInfos() { return DetectMotionInfos(Read::GetIntList(PlayerState::friendDome(), "motion_ids")); }
+MotionSlots ScreenLists::friendMotionInfos() {
+    return DetectMotionInfos(Read::GetIntList(PlayerState::friendDome(), "motion_ids"));
+}
 
 } // namespace Kavo::Pomu::App

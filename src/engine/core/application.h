@@ -10,6 +10,8 @@ namespace Engine::Application {
 /// The game takes its phone roads everywhere: the back key, the asset folder's name, sideways cameras.
 inline constexpr std::string_view kPlatform = "Android";
 
+inline constexpr std::string_view kVersion = "1.0.0";
+
 bool isDebugBuild();
 
 /// Everything kept on the device lies under the data folder.

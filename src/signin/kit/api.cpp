@@ -77,7 +77,8 @@ T own(T value) {
 /// On the kit's thread, which no exception may enter: copies the results and posts them to `callback`.
 template <class Function, class... Results>
 void post(Function callback, Results... results) {
-    Log::guarded("a login kit callback", [&] { KXCoreLiteExt::Post(std::bind_front(std::move(callback), own(results)...)); });
+    Log::guarded("a login kit callback",
+                 [&] { KXCoreLiteExt::Post(std::bind_front(std::move(callback), own(results)...)); });
 }
 
 template <class Delegate, class... Results>
@@ -100,7 +101,8 @@ void onRetryLogin(void* /*api*/) {
 }
 
 void onLoginResult(void* /*api*/, std::int32_t state, void* auth, void* error) {
-    post(std::cref(KXCoreLiteAPI::OnLoginResult), static_cast<KXCLoginState>(state), Lent<UserAuth>{auth}, Lent<Error>{error});
+    post(std::cref(KXCoreLiteAPI::OnLoginResult), static_cast<KXCLoginState>(state), Lent<UserAuth>{auth},
+         Lent<Error>{error});
 }
 
 void onAuthValid(Flag isValid, void* error, Context key) {
@@ -112,11 +114,14 @@ void onMessageSent(Flag isSuccess, void* error, Context key) {
 }
 
 void onUserProfile(Flag isSuccess, void* profile, void* error, Context key) {
-    deliver<GetUserProfileDelegate>("getUserProfile", key, isSuccess != 0, Lent<UserProfile>{profile}, Lent<Error>{error});
+    deliver<GetUserProfileDelegate>("getUserProfile", key, isSuccess != 0, Lent<UserProfile>{profile},
+                                    Lent<Error>{error});
 }
 
-void onUsers(Flag isSuccess, std::int32_t offset, std::int32_t limit, std::int32_t total, void* list, void* error, Context key) {
-    deliver<GetUsersDelegate>("getUsers", key, isSuccess != 0, offset, limit, total, Lent<UserProfileList>{list}, Lent<Error>{error});
+void onUsers(Flag isSuccess, std::int32_t offset, std::int32_t limit, std::int32_t total, void* list,
+             void* error, Context key) {
+    deliver<GetUsersDelegate>("getUsers", key, isSuccess != 0, offset, limit, total,
+                              Lent<UserProfileList>{list}, Lent<Error>{error});
 }
 
 template <EntryName Name>
@@ -140,15 +145,18 @@ std::optional<KXCoreLiteAPI> KXCoreLiteAPIFactory::getInstance() {
     return apiFrom<"KXCoreLiteAPIFactory_getInstance">();
 }
 
-KXCInitState KXCoreLiteAPI::init(const std::string& appId, KXCLogLevel logLevel, KXCPhase phase, int timeoutInterval) const {
+KXCInitState KXCoreLiteAPI::init(const std::string& appId, KXCLogLevel logLevel, KXCPhase phase,
+                                 int timeoutInterval) const {
     KXCoreLiteExt::Init();
     Kit::call<"KXCoreLiteAPI_setOnRetryLogin">(_handle, &onRetryLogin);
     Kit::call<"KXCoreLiteAPI_setOnLoginResult">(_handle, &onLoginResult);
     return initialize(appId, logLevel, phase, timeoutInterval);
 }
 
-KXCInitState KXCoreLiteAPI::initialize(const std::string& appId, KXCLogLevel logLevel, KXCPhase phase, int timeoutInterval) const {
-    return KXCInitState{Kit::checked<"KXCoreLiteAPI_initialize", std::int32_t>(_handle, appId, logLevel, phase, timeoutInterval)};
+KXCInitState KXCoreLiteAPI::initialize(const std::string& appId, KXCLogLevel logLevel, KXCPhase phase,
+                                       int timeoutInterval) const {
+    return KXCInitState{Kit::checked<"KXCoreLiteAPI_initialize", std::int32_t>(_handle, appId, logLevel,
+                                                                               phase, timeoutInterval)};
 }
 
 void KXCoreLiteAPI::isAuthValid(IsAuthValidDeleagate callback) const {
@@ -159,8 +167,10 @@ void KXCoreLiteAPI::isAuthValid(const IsAuthValidListener& listener) const {
     Kit::checked<"KXCoreLiteAPI_isAuthValid__SWIG_1">(_handle, listener.handle());
 }
 
-void KXCoreLiteAPI::sendMessage(const StringList& userIdArray, const Message& message, SendMessageDelegate callback) const {
-    ask<"KXCoreLiteAPI_sendMessage">(std::move(callback), _handle, userIdArray.handle(), message.handle(), &onMessageSent);
+void KXCoreLiteAPI::sendMessage(const StringList& userIdArray, const Message& message,
+                                SendMessageDelegate callback) const {
+    ask<"KXCoreLiteAPI_sendMessage">(std::move(callback), _handle, userIdArray.handle(), message.handle(),
+                                     &onMessageSent);
 }
 
 void KXCoreLiteAPI::getUserProfile(GetUserProfileDelegate callback) const {

@@ -12,7 +12,8 @@ namespace KXCoreLite {
 using RetryLoginDelegate = Engine::Callback<void()>;
 using LoginResultDelegate = Engine::Callback<void(KXCLoginState, Copy<UserAuth>, Copy<Error>)>;
 using GetUserProfileDelegate = Engine::Callback<void(bool isSuccess, Copy<UserProfile>, Copy<Error>)>;
-using GetUsersDelegate = Engine::Callback<void(bool isSuccess, int offset, int limit, int total, Copy<UserProfileList>, Copy<Error>)>;
+using GetUsersDelegate = Engine::Callback<void(bool isSuccess, int offset, int limit, int total,
+                                               Copy<UserProfileList>, Copy<Error>)>;
 using SendMessageDelegate = Engine::Callback<void(bool isSuccess, Copy<Error>)>;
 using IsAuthValidDeleagate = Engine::Callback<void(bool isValid, Copy<Error>)>;
 
@@ -29,8 +30,10 @@ public:
     void Dispose() { _handle = nullptr; }
 
     /// Starts the delivery of results, connects the two login events and calls `initialize`.
-    KXCInitState init(const std::string& appId, KXCLogLevel logLevel, KXCPhase phase, int timeoutInterval) const;
-    KXCInitState initialize(const std::string& appId, KXCLogLevel logLevel, KXCPhase phase, int timeoutInterval) const;
+    KXCInitState init(const std::string& appId, KXCLogLevel logLevel, KXCPhase phase,
+                      int timeoutInterval) const;
+    KXCInitState initialize(const std::string& appId, KXCLogLevel logLevel, KXCPhase phase,
+                            int timeoutInterval) const;
 
     /// The outcome comes through `OnLoginResult`.
     void login(const LoginInfo& info) const { Kit::checked<"KXCoreLiteAPI_login">(_handle, info.handle()); }
@@ -38,11 +41,14 @@ public:
     void enableCrashReport() const { Kit::call<"KXCoreLiteAPI_enableCrashReport">(_handle); }
     void pause() const { Kit::call<"KXCoreLiteAPI_pause">(_handle); }
     void resume() const { Kit::call<"KXCoreLiteAPI_resume">(_handle); }
-    Text getApplicationId() const { return Kit::take(Kit::call<"KXCoreLiteAPI_getApplicationId", char*>(_handle)); }
+    Text getApplicationId() const {
+        return Kit::take(Kit::call<"KXCoreLiteAPI_getApplicationId", char*>(_handle));
+    }
 
     void isAuthValid(IsAuthValidDeleagate callback) const;
     void isAuthValid(const IsAuthValidListener& listener) const;
-    void sendMessage(const StringList& userIdArray, const Message& message, SendMessageDelegate callback) const;
+    void sendMessage(const StringList& userIdArray, const Message& message,
+                     SendMessageDelegate callback) const;
     void getUserProfile(GetUserProfileDelegate callback) const;
     void getUserFriends(int offset, int limit, GetUsersDelegate callback) const;
     void getGameFriends(int offset, int limit, GetUsersDelegate callback) const;

@@ -19,7 +19,9 @@ class IsAuthValidDelegator : public IsAuthValidListener {
 public:
     using Action = Engine::Callback<void(bool isValid, Copy<Error> error)>;
 
-    static IsAuthValidDelegator& Create(Action action) { return *new IsAuthValidDelegator(std::move(action)); }
+    static IsAuthValidDelegator& Create(Action action) {
+        return *new IsAuthValidDelegator(std::move(action));
+    }
 
     void onIsAuthValidAsyncComplete(bool isValid, const Error* error) override;
 

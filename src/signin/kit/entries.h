@@ -62,7 +62,9 @@ private:
     static const char* pass(const std::string& text) { return text.c_str(); }
 
     template <class T>
-    static auto pass(T value) requires std::is_scalar_v<T> {
+    static auto pass(T value)
+        requires std::is_scalar_v<T>
+    {
         if constexpr (std::is_enum_v<T> || std::is_same_v<T, bool>)
             return static_cast<std::int32_t>(value);
         else

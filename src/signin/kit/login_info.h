@@ -20,10 +20,14 @@ public:
     static LoginInfo buildGuestLoginInfo(const Text& loginID) {
         return {Kit::checked<"LoginInfo_buildGuestLoginInfo", void*>(loginID), kOwned};
     }
-    static LoginInfo buildVeskLoginInfo() { return {Kit::call<"LoginInfo_buildVeskLoginInfo", void*>(), kOwned}; }
+    static LoginInfo buildVeskLoginInfo() {
+        return {Kit::call<"LoginInfo_buildVeskLoginInfo", void*>(), kOwned};
+    }
 
     void setGuestLogin(const Text& loginID) { Kit::checked<"LoginInfo_setGuestLogin">(handle(), loginID); }
-    LoginType getLoginType() const { return LoginType{Kit::call<"LoginInfo_getLoginType", std::int32_t>(handle())}; }
+    LoginType getLoginType() const {
+        return LoginType{Kit::call<"LoginInfo_getLoginType", std::int32_t>(handle())};
+    }
 };
 
 } // namespace KXCoreLite
