@@ -5,7 +5,8 @@
 /// The colours, sizes and motion of every screen. Lengths are design units, on a screen of 506 by 900.
 namespace Scenes {
 
-/// The colour of a button or a ribbon: coral leads on, mint adds, butter turns pages, cream is the quiet choice.
+/// The colour of a button or a ribbon: coral leads on, mint adds, butter turns pages, cream is the quiet
+/// choice.
 enum class Tone { Coral, Cream, Mint, Butter, Sky, Lilac };
 
 struct TextLook {

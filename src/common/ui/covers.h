@@ -11,7 +11,8 @@ public:
     void endWaiting();
 };
 
-/// The full-screen fade, of ten frames. Its object has a `Ui::Group`, and is inactive while the scene is clear.
+/// The full-screen fade, of ten frames. Its object has a `Ui::Group`, and is inactive while the scene is
+/// clear.
 class FadeCpn : public Engine::Component {
 public:
     static constexpr float ALPHA_CALC_SPEED = 0.1F;

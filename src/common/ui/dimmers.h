@@ -5,8 +5,8 @@
 
 namespace Kavo::Common::UI {
 
-/// The dimming layer behind popups. It shows while anything registered with it is active, and keeps the newest of
-/// those just above itself; they share its parent.
+/// The dimming layer behind popups. It shows while anything registered with it is active, and keeps the
+/// newest of those just above itself; they share its parent.
 class UiGrayScaleCpn : public Engine::Component {
 public:
     using Stack = std::vector<Engine::Handle<Engine::SceneObject>>;

@@ -5,8 +5,8 @@
 
 namespace Kavo::Common::UI {
 
-/// A modal popup. Its object carries an animator with the states "Open" and "Close". A caller opens it, gets the
-/// answer in a callback and closes it: a button never does that by itself. The back key answers cancel.
+/// A modal popup. Its object carries an animator with the states "Open" and "Close". A caller opens it, gets
+/// the answer in a callback and closes it: a button never does that by itself. The back key answers cancel.
 ///
 /// The popup itself sees its motions through, so it stays usable when whoever awaited one goes away.
 class UiPopupCpn : public Engine::Component {
@@ -21,8 +21,9 @@ public:
     using Caption = std::optional<std::string>;
     using Answer = Engine::Callback<void(int)>;
 
-    /// Ends when the popup has opened or, given `cb`, when it has been answered and is not closing. Ignored while
-    /// the popup is opening or waits for an answer. `pre_cb` runs once the popup is active, to fill it in.
+    /// Ends when the popup has opened or, given `cb`, when it has been answered and is not closing. Ignored
+    /// while the popup is opening or waits for an answer. `pre_cb` runs once the popup is active, to fill it
+    /// in.
     Engine::Routine OpenEnum(Engine::Action pre_cb, Caption ttl, Caption msg, Answer cb,
                              Engine::Handle<UiGrayScaleCpn> ext_gray_cpn);
     Engine::Routine OpenEnum(Caption ttl = {}, Caption msg = {}, Answer cb = {},

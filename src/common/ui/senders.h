@@ -3,8 +3,8 @@
 #include "common/game/game_entity.h"
 #include "engine/audio/audio_clip.h"
 
-// Controls never call a controller: these components turn what the player does into messages, with themselves as
-// the sender. Each sits on its control's object.
+// Controls never call a controller: these components turn what the player does into messages, with themselves
+// as the sender. Each sits on its control's object.
 
 namespace Kavo::Common::UI {
 
@@ -54,8 +54,8 @@ public:
     void onCreate() override;
 };
 
-/// Sends its `Ui::InputField` when an edit ends in a new text. The receiver then accepts that with `setText`, or
-/// refuses it with `Reset`. Texts are trimmed.
+/// Sends its `Ui::InputField` when an edit ends in a new text. The receiver then accepts that with `setText`,
+/// or refuses it with `Reset`. Texts are trimmed.
 class FieldSender : public MessageSender {
 public:
     std::string text() const;

@@ -28,12 +28,15 @@ void UGuiDispCpn::SetVisible(bool show) {
 
 void SliderEx::onPointerDown(const Ui::PointerEvent& event) {
     Slider::onPointerDown(event);
-    _onPointerDown();
+    if (isPressed())
+        _onPointerDown();
 }
 
 void SliderEx::onPointerUp(const Ui::PointerEvent& event) {
+    const bool wasHeld = isPressed();
     Slider::onPointerUp(event);
-    _onPointerUp();
+    if (wasHeld)
+        _onPointerUp();
 }
 
 void UiButtonInteractableHelper::onCreate() {

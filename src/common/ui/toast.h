@@ -9,7 +9,8 @@ namespace Kavo::Common::UI {
 class UiToastCpn : public Engine::Component {
 public:
     /// Ends when the toast is hidden. Without `msg` it shows the text that it has.
-    Engine::Routine ShowEnum(std::optional<std::string> msg, Engine::Handle<UiGrayScaleCpn> ext_gray_cmp = {});
+    Engine::Routine ShowEnum(std::optional<std::string> msg,
+                             Engine::Handle<UiGrayScaleCpn> ext_gray_cmp = {});
     void Show(std::optional<std::string> msg, Engine::Handle<UiGrayScaleCpn> ext_gray_cmp = {});
 
     // Either may be empty.

@@ -42,10 +42,14 @@ std::string toneName(Tone tone) {
 }
 
 Widget<Ui::Image> pillSkin(Node parent, Tone tone, float height) {
-    // Each is drawn at a few sizes, so that its outline stays about as thick. It has room around it for its shadow.
+    // Each is drawn at a few sizes, so that its outline stays about as thick. It has room around it for its
+    // shadow.
     constexpr Vec2 kSurround{2, 4};
     const bool isHuge = height > 90 && tone == Tone::Coral;
-    const auto image = skin(parent, "buttons/" + toneName(tone) + (isHuge ? "_huge" : height < 56 ? "_small" : "_large"));
+    const auto image = skin(parent, "buttons/" + toneName(tone) +
+                                        (isHuge        ? "_huge"
+                                         : height < 56 ? "_small"
+                                                       : "_large"));
     image->sliceScale = height / (image->sprite->size().y - 2 * kSurround.y);
     const Vec2 out = -kSurround * image->sliceScale;
     return image.fill({out.x, out.y, out.x, out.y});
@@ -55,7 +59,8 @@ ButtonWidget button(Node parent, const std::string& text, const Press& press, Bu
     constexpr float kIconGap = 6;
     const Measures& measures = measuresOf(options.bulk);
     const auto widget = blank(parent, text, press, options.tone, measures.height);
-    lineUp(widget.content(), Ui::Layout::Kind::Row, {.gap = kIconGap, .padding = {.bottom = lipOf(measures.height)}});
+    lineUp(widget.content(), Ui::Layout::Kind::Row,
+           {.gap = kIconGap, .padding = {.bottom = lipOf(measures.height)}});
 
     ButtonParts parts;
     float width = measures.height * 0.8F;
@@ -63,8 +68,9 @@ ButtonWidget button(Node parent, const std::string& text, const Press& press, Bu
         parts.symbol = icon(widget, options.icon, measures.icon);
         width += measures.icon + kIconGap;
     }
-    const TextLook look = options.tone == Tone::Cream ? TextLook{measures.text, Theme::kInk}
-                                                      : TextLook{measures.text, Theme::kWhite, 1.5F + measures.text / 18};
+    const TextLook look = options.tone == Tone::Cream
+                              ? TextLook{measures.text, Theme::kInk}
+                              : TextLook{measures.text, Theme::kWhite, 1.5F + measures.text / 18};
     parts.text = word(widget, text, {.look = look});
     width += std::ceil(parts.text->preferredSize().x);
     return ButtonWidget(widget, *widget, parts).width(std::max(width, measures.leastWidth));
@@ -73,7 +79,8 @@ ButtonWidget button(Node parent, const std::string& text, const Press& press, Bu
 ButtonWidget roundButton(Node parent, const std::string& name, const Press& press, RoundOptions options) {
     const Measures& measures = measuresOf(options.bulk);
     const bool hasCaption = !options.caption.empty();
-    const auto widget = blank(parent, hasCaption ? options.caption : name, press, options.tone, measures.diameter);
+    const auto widget =
+        blank(parent, hasCaption ? options.caption : name, press, options.tone, measures.diameter);
 
     // A huge button has room for its caption on the face; on the others it hangs over the rim.
     const bool isInside = hasCaption && options.bulk == Bulk::Huge;

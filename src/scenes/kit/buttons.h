@@ -21,8 +21,8 @@ struct ButtonParts {
 };
 using ButtonWidget = Widget<Ui::Button, ButtonParts>;
 
-/// A pill, named after its text and wide enough for it. More can be put after the text, such as a price: then give
-/// it a width.
+/// A pill, named after its text and wide enough for it. More can be put after the text, such as a price: then
+/// give it a width.
 ButtonWidget button(Node parent, const std::string& text, const Press& press, ButtonOptions options = {});
 
 struct RoundOptions {

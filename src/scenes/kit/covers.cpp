@@ -14,7 +14,8 @@ using namespace Kavo::Common::UI;
 
 namespace {
 
-/// A hidden layer over everything else in its canvas, also over a popup that a blur dimmer has moved to the top.
+/// A hidden layer over everything else in its canvas, also over a popup that a blur dimmer has moved to the
+/// top.
 Node frontLayer(Node parent, std::string name, int order) {
     const Handle outer = parent.content().getInParents<Ui::Canvas>();
     return canvas(parent, std::move(name), frontCameraOf(*outer), outer->order + order).hidden();
@@ -40,7 +41,8 @@ Widget<UiToastCpn> toast(Node parent, std::string name, std::string text) {
         fade->alpha = std::min(2 * in, out);
         fade->box().setAnchoredPosition({0, kRise * (overshoot(in) - 1)});
     };
-    root.add<Engine::Animator>().setGraph({.states = {{.name = "StartUp", .clip = {Theme::kToastSeconds, pose}}}});
+    root.add<Engine::Animator>().setGraph(
+        {.states = {{.name = "StartUp", .clip = {Theme::kToastSeconds, pose}}}});
     auto& made = root.add<UiToastCpn>();
     made._txtMsg = line;
     return {{root.object(), pill.object()}, made};

@@ -37,7 +37,8 @@ Widget<InputFieldCpn> field(Node parent, std::string name, const Press& press, F
 
     auto& input = root.add<Ui::InputField>();
     input.characterLimit = options.limit;
-    input.placeholder = label(root, std::move(options.hint), {.align = kLeft, .color = Theme::kSand}).fill(kWriting);
+    input.placeholder =
+        label(root, std::move(options.hint), {.align = kLeft, .color = Theme::kSand}).fill(kWriting);
     input.label = label(root, "", {.align = kLeft}).fill(kWriting);
 
     auto& trigger = root.add<InputFieldCpn>();

@@ -12,7 +12,8 @@ using Kavo::Pomu::App::Common::InputFieldCpn;
 Widget<Kavo::Common::UI::SliderEx> slider(Node parent, std::string name, const Press& press = {},
                                           Color color = Theme::kMint);
 
-/// A switch. Its controller shows the state by giving the button's image `sprite("switch_on")` or "switch_off".
+/// A switch. Its controller shows the state by giving the button's image `sprite("switch_on")` or
+/// "switch_off".
 Widget<Ui::Button> toggle(Node parent, std::string name, const Press& press);
 
 struct FieldOptions {

@@ -1,6 +1,7 @@
 #include "scenes/kit/labels.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 
 namespace Scenes {
 
@@ -9,6 +10,15 @@ namespace {
 constexpr float kSmallestShare = 0.65F;
 constexpr float kTallestParagraph = 380;
 
+/// Gives an object the width that it will be drawn at.
+void arrangeDownTo(const SceneObject& object) {
+    if (const SceneObject* parent = object.parent()) {
+        arrangeDownTo(*parent);
+        if (auto* layout = parent->get<Ui::Layout>())
+            layout->arrange();
+    }
+}
+
 /// Sizes one side of its box to a text.
 class TextFitter : public Ui::Element {
 public:
@@ -16,7 +26,11 @@ public:
         : _text(text), _axis(axis), _padding(padding), _least(least), _most(most) {}
 
     // Rows and columns read the size before this is arranged, so it is brought up to date earlier too.
-    void onLateUpdate() override { arrange(); }
+    void onLateUpdate() override {
+        if (_axis == 1 && _measured != _text->text())
+            arrangeDownTo(object());
+        arrange();
+    }
 
     void arrange() override {
         const float wrapWidth = _axis == 0 ? Ui::Paragraph::kEndless : box().size().x;
@@ -26,7 +40,8 @@ public:
         _wrapWidth = wrapWidth;
 
         Vec2 delta = box().sizeDelta();
-        delta[_axis] = std::clamp(std::ceil(_text->preferredSize(wrapWidth)[_axis]) + _padding, _least, _most);
+        delta[_axis] =
+            std::clamp(std::ceil(_text->preferredSize(wrapWidth)[_axis]) + _padding, _least, _most);
         // It grows away from the edge that it is placed at.
         const Vec2 shift = (delta - box().sizeDelta()) * (box().pivot() - box().anchorMin());
         const Vec2 position = box().anchoredPosition() + shift;

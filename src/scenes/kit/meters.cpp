@@ -16,8 +16,9 @@ Widget<Ui::Text, CounterParts> counter(Node parent, const std::string& name, std
 
     CounterParts parts;
     if (add) {
-        parts.addButton =
-            roundButton(pill, "plus", *add, {.tone = Tone::Mint, .bulk = Bulk::Small}).named("Add").at(kRight, {-2, 0});
+        parts.addButton = roundButton(pill, "plus", *add, {.tone = Tone::Mint, .bulk = Bulk::Small})
+                              .named("Add")
+                              .at(kRight, {-2, 0});
     }
     return {root, *number, parts};
 }

@@ -38,7 +38,8 @@ Widget<UiPopupCpn> makePopup(Node root, Node window, float smallest) {
 PopupWidget popup(Node parent, std::string name, PopupOptions options) {
     const Handle<UiGrayScaleCpn> shade = options.dimmer ? options.dimmer : dimmerOf(parent);
     const Node root = wash(parent, Theme::kClear).named(std::move(name)).hidden();
-    const auto window = panel(root, options.width, options.height).at(kCenter, {0, options.height ? -kDrop : -kDrop / 2});
+    const auto window =
+        panel(root, options.width, options.height).at(kCenter, {0, options.height ? -kDrop : -kDrop / 2});
     const auto widget = makePopup(root, window, 0.85F);
     widget->_grayCnp = shade;
 
@@ -89,9 +90,11 @@ Widget<Ui::Layout> choices(Node parent, const Choices& list) {
 }
 
 Widget<UiPopupCpn> question(Node parent, std::string name, QuestionOptions options) {
-    const auto widget =
-        popup(parent, std::move(name),
-              {.title = options.title, .tone = options.tone, .width = Theme::kQuestionWidth, .dimmer = options.dimmer});
+    const auto widget = popup(parent, std::move(name),
+                              {.title = options.title,
+                               .tone = options.tone,
+                               .width = Theme::kQuestionWidth,
+                               .dimmer = options.dimmer});
     const Node exhibit = stack(widget);
     if (!options.icon.empty())
         icon(exhibit, options.icon, 84);

@@ -30,7 +30,8 @@ using PopupWidget = Widget<UiPopupCpn, PopupParts>;
 
 /// A hidden popup. Its children go down its panel, which takes no touch while it opens or closes.
 PopupWidget popup(Node parent, std::string name, PopupOptions options = {});
-/// A hidden popup that is an empty screen, which fades in and out. It has no dimmer, and stops no finger by itself.
+/// A hidden popup that is an empty screen, which fades in and out. It has no dimmer, and stops no finger by
+/// itself.
 Widget<UiPopupCpn> sheet(Node parent, std::string name);
 
 /// A paragraph that is the `_txtMsg` of the popup that it is in.

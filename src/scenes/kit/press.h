@@ -39,7 +39,8 @@ Press call(Engine::Action action);
 /// Answers the popup that the control is in.
 Press answer(Answer reply);
 
-/// Makes a button of any widget, such as a picture. It is squeezed while held or, if it has a face, that sinks.
+/// Makes a button of any widget, such as a picture. It is squeezed while held or, if it has a face, that
+/// sinks.
 Widget<Ui::Button> pressable(Node node, const Press& press);
 
 /// For the kit: an effect of content/sound, or none for "".

@@ -29,8 +29,9 @@ ButtonWidget tile(Node parent, const Press& press, TileOptions options) {
 
     ButtonParts parts;
     const float strip = options.caption ? 2 * options.look.size : 0;
-    const auto ground = options.caption ? skin(widget, "tile_top", options.tint).fill({kEdge, kEdge, kEdge, strip + kLip})
-                                        : skin(widget, "plate", options.tint, 0.75F).fill({6, 6, 6, 6 + kLip});
+    const auto ground = options.caption
+                            ? skin(widget, "tile_top", options.tint).fill({kEdge, kEdge, kEdge, strip + kLip})
+                            : skin(widget, "plate", options.tint, 0.75F).fill({6, 6, 6, 6 + kLip});
     picture(ground, "disc").fill(Ui::Insets::all(9))->color = Theme::kWhite.withAlpha(0.55F);
     parts.symbol = (options.icon.empty() ? portrait(ground) : icon(ground, options.icon)).fill({4, 7, 4, 4});
     if (options.caption)

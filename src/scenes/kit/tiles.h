@@ -15,7 +15,8 @@ struct TileOptions {
     bool isCollectable = false;
 };
 
-/// A button that is a picture over a caption, in all the room there is. Its picture is "tile", or "tile_deluxe".
+/// A button that is a picture over a caption, in all the room there is. Its picture is "tile", or
+/// "tile_deluxe".
 ButtonWidget tile(Node parent, const Press& press, TileOptions options = {});
 
 /// A dashed hollow where something is missing, in all the room there is.

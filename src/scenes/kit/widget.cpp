@@ -42,8 +42,8 @@ void Node::pin(Vec2 anchor, Vec2 margin) const {
         if (stretches(own, axis))
             anchorAxis(own, axis, {0, 1}, -2 * margin[axis], 0);
         else
-            anchorAxis(own, axis, Vec2(anchor[axis]), length, margin[axis] * inwards(anchor[axis]) +
-                                                                  length * (own.pivot()[axis] - anchor[axis]));
+            anchorAxis(own, axis, Vec2(anchor[axis]), length,
+                       margin[axis] * inwards(anchor[axis]) + length * (own.pivot()[axis] - anchor[axis]));
     }
 }
 

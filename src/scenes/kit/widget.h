@@ -7,8 +7,8 @@ namespace Scenes {
 
 namespace Ui = Engine::Ui;
 using Engine::Color, Engine::Handle, Engine::SceneObject, Engine::Vec2;
-using Ui::kBottom, Ui::kBottomLeft, Ui::kBottomRight, Ui::kCenter, Ui::kLeft, Ui::kRight, Ui::kTop, Ui::kTopLeft,
-    Ui::kTopRight;
+using Ui::kBottom, Ui::kBottomLeft, Ui::kBottomRight, Ui::kCenter, Ui::kLeft, Ui::kRight, Ui::kTop,
+    Ui::kTopLeft, Ui::kTopRight;
 
 /// As a width or a height: whatever room there is.
 inline constexpr float kFill = 0;
@@ -48,9 +48,9 @@ private:
 
 struct NoParts {};
 
-/// What a maker returns: the node, its main component `T` and any further `Parts`. Assign it to a controller's
-/// handle of `T`, of its box or of its object. A row, a column or a grid places it by itself; elsewhere it is
-/// centred until it is placed.
+/// What a maker returns: the node, its main component `T` and any further `Parts`. Assign it to a
+/// controller's handle of `T`, of its box or of its object. A row, a column or a grid places it by itself;
+/// elsewhere it is centred until it is placed.
 template <class T, class Parts = NoParts>
 class Widget : public Node, public Parts {
 public:
@@ -79,7 +79,8 @@ public:
 
     // These take it out of its row or column. Size it first.
 
-    /// Inside that corner, edge or centre of the parent. `margin` counts inwards; from the middle, right and up.
+    /// Inside that corner, edge or centre of the parent. `margin` counts inwards; from the middle, right and
+    /// up.
     Widget at(Vec2 anchor, Vec2 margin = {0, 0}) const { return pin(anchor, margin), *this; }
     /// The same, but with its centre there, as a badge sits on a corner.
     Widget on(Vec2 anchor, Vec2 margin = {0, 0}) const { return straddle(anchor, margin), *this; }
