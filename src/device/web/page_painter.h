@@ -15,7 +15,7 @@ public:
     /// One walk over the page, and what it met.
     struct Pass {
         Raster& raster;
-        std::string text;           ///< What lies in the raster's part, a line for each line.
+        std::string text;           ///< What lies in the raster's part, its lines joined by spaces.
         std::vector<Area> animated; ///< Where pictures move.
         int lastLineBottom = 0;
     };

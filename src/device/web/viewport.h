@@ -19,10 +19,14 @@ public:
     float maxScroll() const;
     /// Kept within the page.
     void scrollTo(float row) { _scroll = std::clamp(row, 0.F, maxScroll()); }
+    /// To the element with this id or name, or else to the top.
+    void scrollToFragment(const std::string& fragment) {
+        scrollTo(static_cast<float>(_page->placeOf(fragment).value_or(0)));
+    }
 
     /// Brings the texture up to date, with animated pictures as they are `seconds` after the load.
     const Engine::Texture& texture(double seconds);
-    /// The lines in view.
+    /// The text in view.
     std::string text();
 
 private:

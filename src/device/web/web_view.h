@@ -39,7 +39,7 @@ public:
     void loadUrl(const std::string& url);
     void loadHtml(const std::string& html, const std::string& baseUrl);
 
-    /// The lines of text that are in view, one a line.
+    /// The text that is in view, its lines joined by spaces.
     std::string visibleText() const;
 
 protected:

@@ -1,7 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
+#include "engine/assets/resources.h"
 #include "engine/audio/audio_output.h"
-#include "engine/core/application.h"
 #include "engine/core/log.h"
 
 #include <AL/al.h>
@@ -16,10 +16,10 @@ AudioClipPtr AudioClip::load(const std::string& path) {
     static std::map<std::string, std::weak_ptr<AudioClip>> loaded;
     if (AudioClipPtr known = loaded[path].lock())
         return known;
-    const Path file = Application::builtFolder() / "resources" / (path + ".wav");
-    if (!exists(file))
+    const auto bytes = Resources::bytes(path + ".wav");
+    if (!bytes)
         return nullptr;
-    AudioClipPtr clip = decode(Files::read(file));
+    AudioClipPtr clip = decode(*bytes);
     if (clip)
         clip->_name = path;
     else

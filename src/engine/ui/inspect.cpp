@@ -5,7 +5,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/input_field.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 
 namespace Engine::Ui {
@@ -21,7 +20,7 @@ const Text* readableText(const HitTest::Entry& entry) {
 std::optional<Kind> operableKind(const HitTest::Entry& entry) {
     if (!entry.placement.isVisible())
         return std::nullopt;
-    if (dynamic_cast<ScrollView*>(entry.element))
+    if (dynamic_cast<WheelListener*>(entry.element))
         return Kind::Scroll;
     const auto* control = dynamic_cast<Control*>(entry.element);
     if (!control || !control->interactable() || !entry.placement.interactable)
@@ -86,9 +85,14 @@ std::optional<ControlInfo> reach(const HitTest& hitTest, const Collider& collide
 std::vector<std::string> visibleTexts() {
     const HitTest hitTest;
     std::vector<std::string> texts;
-    for (const HitTest::Entry& entry : hitTest.entries())
+    for (const HitTest::Entry& entry : hitTest.entries()) {
         if (const Text* text = readableText(entry))
             texts.push_back(text->text());
+        else if (auto* readable = dynamic_cast<Readable*>(entry.element);
+                 readable && entry.placement.isVisible())
+            texts.push_back(readable->readableText());
+    }
+    std::erase(texts, "");
     return texts;
 }
 

@@ -10,6 +10,16 @@
 
 namespace Engine::Ui {
 
+/// For an element that draws text by means of its own.
+class Readable {
+public:
+    /// Empty when none is in view.
+    virtual std::string readableText() = 0;
+
+protected:
+    ~Readable() = default;
+};
+
 struct ControlInfo {
     enum class Kind { Button, Slider, Field, Scroll, Object };
 

@@ -1,0 +1,156 @@
+#include "device/web/web_panel.h"
+
+#include "device/overlay.h"
+#include "device/web/address.h"
+#include "engine/core/time.h"
+#include "engine/ui/box.h"
+#include "engine/ui/brush.h"
+#include "engine/ui/canvas.h"
+
+#include <cmath>
+
+namespace Device {
+
+using namespace Engine;
+
+namespace {
+
+constexpr const char* kFailureNotice =
+    "<p style='margin:2em 1em;text-align:center;color:#777'>This page could not be loaded.</p>";
+
+std::string withoutFragment(const std::string& address) {
+    return address.substr(0, address.find('#'));
+}
+
+std::string fragmentOf(const std::string& address) {
+    const std::size_t mark = address.find('#');
+    return mark == address.npos ? "" : address.substr(mark + 1);
+}
+
+} // namespace
+
+void WebPanel::load(std::string address, std::optional<std::string> html) {
+    _viewport.reset();
+    stopAllRoutines();
+    start(loadPage(std::move(address), std::move(html)));
+}
+
+Routine WebPanel::loadPage(std::string address, std::optional<std::string> html) {
+    co_await NextFrame{};
+    std::string base = withoutFragment(address);
+    std::string failure;
+    if (!html) {
+        Downloads downloads(options.userAgent);
+        co_await Until{[&] { return downloads.get(base) != nullptr; }};
+        const WebResponse& answer = *downloads.get(base);
+        failure = answer.error;
+        html = failure.empty() ? answer.body : kFailureNotice;
+        base = answer.url;
+    }
+
+    const float scale = Ui::Canvas::scale();
+    auto page = std::make_unique<Page>(std::move(*html), base, options.userAgent, scale);
+    co_await Until{[&] { return page->poll(); }};
+
+    _viewport = std::make_unique<Viewport>(std::move(page),
+                                           options.transparent ? Pixel{} : Pixel{255, 255, 255, 255});
+    _scale = scale;
+    _shownAt = Time::real();
+    _speed = 0;
+    if (Viewport* viewport = fitted())
+        viewport->scrollToFragment(fragmentOf(address));
+    if (failure.empty())
+        options.onLoaded(address);
+    else
+        options.onError(failure);
+}
+
+Viewport* WebPanel::fitted() {
+    const glm::ivec2 size = glm::min(glm::round(box().size() * _scale), Vec2(Bitmap::kMaxSide));
+    if (!_viewport || size.x <= 0 || size.y <= 0)
+        return nullptr;
+    _viewport->resize(size.x, size.y);
+    return _viewport.get();
+}
+
+Vec2 WebPanel::toView(Vec2 screenPoint) const {
+    const Vec2 local = box().screenToLocal(screenPoint);
+    return Vec2(local.x - box().rect().x, box().rect().max().y - local.y) * _scale;
+}
+
+std::string WebPanel::readableText() {
+    return visible && fitted() ? _viewport->text() : "";
+}
+
+void WebPanel::draw(Ui::Brush& brush) {
+    if (!visible || !fitted())
+        return;
+    // On whole pixels, or the text would blur.
+    const Rect screen = box().screenRect();
+    const Rect area =
+        Rect::between(glm::round(screen.min()), glm::round(screen.min()) + glm::round(screen.size()));
+    const Texture& texture = _viewport->texture(Time::real() - _shownAt);
+    brush.draw({.corners = Quad::cornersOf(area), .texture = &texture});
+
+    if (_viewport->maxScroll() > 0) {
+        const float pageHeight = static_cast<float>(texture.height()) + _viewport->maxScroll();
+        const float length = area.height * static_cast<float>(texture.height()) / pageHeight;
+        const float top = area.max().y - area.height * _viewport->scroll() / pageHeight;
+        const Rect thumb{area.max().x - 5 * _scale, top - length, 3 * _scale, length};
+        brush.draw({.corners = Quad::cornersOf(thumb), .color = {0, 0, 0, .2F}});
+    }
+}
+
+void WebPanel::onUpdate() {
+    // An owner that was never active has not been told of its end.
+    if (!_owner)
+        return removeOverlay(*object().parent());
+    const float seconds = Time::unscaledDelta();
+    if (!_viewport || seconds <= 0)
+        return;
+    if (_dragging) {
+        _speed = std::lerp(_speed, (_viewport->scroll() - _lastScroll) / seconds, .4F);
+    } else if (std::abs(_speed) > 10) {
+        _viewport->scrollTo(_viewport->scroll() + _speed * seconds);
+        _speed *= std::exp(-4 * seconds);
+    }
+    _lastScroll = _viewport->scroll();
+}
+
+void WebPanel::onBeginDrag(const Ui::PointerEvent& event) {
+    _dragging = true;
+    _speed = 0;
+    _grabbedRow = toView(event.position).y + (_viewport ? _viewport->scroll() : 0);
+}
+
+void WebPanel::onDrag(const Ui::PointerEvent& event) {
+    if (fitted())
+        _viewport->scrollTo(_grabbedRow - toView(event.position).y);
+}
+
+void WebPanel::onScroll(const Ui::PointerEvent& event) {
+    constexpr float kUnitsPerNotch = 70;
+    _speed = 0;
+    if (fitted())
+        _viewport->scrollTo(_viewport->scroll() - event.scroll * kUnitsPerNotch * _scale);
+}
+
+void WebPanel::onPointerClick(const Ui::PointerEvent& event) {
+    _speed = 0;
+    if (!fitted())
+        return;
+    const Vec2 point = toView(event.position) + Vec2(0, _viewport->scroll());
+    const std::optional<std::string> link =
+        _viewport->page().linkAt(static_cast<int>(point.x), static_cast<int>(point.y));
+    if (!link)
+        return;
+    if (link->starts_with('#')) {
+        _viewport->scrollToFragment(fragmentOf(*link));
+    } else if (std::string address = _viewport->page().resolve(*link); isWebAddress(address)) {
+        // This page stays in view until the next has arrived.
+        stopAllRoutines();
+        start(loadPage(std::move(address), std::nullopt));
+    }
+}
+
+} // namespace Device
