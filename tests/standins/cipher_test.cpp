@@ -45,7 +45,8 @@ TEST(PacketLibrary, OpensNothingElse) {
 }
 
 TEST(PacketLibrary, GivesStandardDigests) {
-    EXPECT_EQ(callEntry(sha256_hex, "abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(callEntry(sha256_hex, "abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(callEntry(hmac_sha256_hex, "what do ya want for nothing?", "Jefe"),
               "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
 }
@@ -56,7 +57,8 @@ TEST(PacketLibraryThreads, EveryPacketIsFreshAndComesBack) {
         threads.emplace_back([plain] {
             std::set<std::string> packets;
             for (int round = 0; round < 50; ++round) {
-                const std::string packet = *callEntry(packet_encrypt, plain, "t", "salt", "pass", "0123456789abcdef");
+                const std::string packet =
+                    *callEntry(packet_encrypt, plain, "t", "salt", "pass", "0123456789abcdef");
                 EXPECT_TRUE(packets.insert(packet).second);
                 EXPECT_EQ(decrypt(packet, "t"), plain);
             }

@@ -59,7 +59,8 @@ TEST(ServerDurability, AKillLosesNoAnsweredCallAndHalfAppliesNone) {
         const Json boot = client.call("/boot/");
         const int packs = boot.at("gold")["gold1"].get<int>() / 100;
         ASSERT_EQ(boot["gem"]["gem2"], kJewels - 5 * packs);
-        ASSERT_TRUE(packs == answered || packs == answered + 1) << packs << " stored, " << answered << " answered";
+        ASSERT_TRUE(packs == answered || packs == answered + 1)
+            << packs << " stored, " << answered << " answered";
         answered = packs;
 
         const auto buy = [&] { return client.call("/shop/buy/", {{"lineup_id", 11}}).contains("gold"); };

@@ -12,7 +12,8 @@ namespace Standins {
 using Json = nlohmann::json;
 
 struct ScratchFolder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / ("pomu-" + Cipher::toHex(Cipher::randomBytes(8)));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("pomu-" + Cipher::toHex(Cipher::randomBytes(8)));
     ~ScratchFolder() { remove_all(path); }
 };
 
@@ -20,7 +21,8 @@ struct ScratchFolder {
 class GameClient {
 public:
     explicit GameClient(const std::filesystem::path& settingsFile)
-        : settings(Json::parse(std::ifstream(settingsFile))), http(settings["upload_url"].get<std::string>()) {
+        : settings(Json::parse(std::ifstream(settingsFile))),
+          http(settings["upload_url"].get<std::string>()) {
         http.set_ca_cert_path(settings["ca_file"].get<std::string>());
         http.set_tcp_nodelay(true);
     }

@@ -28,7 +28,8 @@ std::future<Outcome> ask(Start start) {
 }
 
 void answer(intptr_t context, Outcome outcome) {
-    std::unique_ptr<std::promise<Outcome>>(reinterpret_cast<std::promise<Outcome>*>(context))->set_value(outcome);
+    std::unique_ptr<std::promise<Outcome>>(reinterpret_cast<std::promise<Outcome>*>(context))
+        ->set_value(outcome);
 }
 
 void onDone(int32_t succeeded, void* error, intptr_t context) {
@@ -49,7 +50,8 @@ struct LoginKitThreads : ServerTest {
     void startKit(const std::string& caFile = "") {
         KXCoreLiteAPIFactory_destroyInstance();
         const std::string platform = client.settings["platform_url"], trusted = client.settings["ca_file"];
-        KXCoreLite_configure(platform.c_str(), (caFile.empty() ? trusted : caFile).c_str(), (folder.path / "kit").c_str());
+        KXCoreLite_configure(platform.c_str(), (caFile.empty() ? trusted : caFile).c_str(),
+                             (folder.path / "kit").c_str());
         api = KXCoreLiteAPIFactory_createInstance();
         KXCoreLiteAPI_setOnRetryLogin(api, [](void*) { ++retries; });
         KXCoreLiteAPI_setOnLoginResult(api, [](void*, int32_t state, void* auth, void* error) {
@@ -60,10 +62,11 @@ struct LoginKitThreads : ServerTest {
 
     Outcome logIn(void* info = LoginInfo_buildVeskLoginInfo()) {
         return ask([&](intptr_t context) {
-            loginContext = context;
-            KXCoreLiteAPI_login(api, info);
-            delete_LoginInfo(info);
-        }).get();
+                   loginContext = context;
+                   KXCoreLiteAPI_login(api, info);
+                   delete_LoginInfo(info);
+               })
+            .get();
     }
 
     std::future<Outcome> check() {
@@ -76,7 +79,8 @@ TEST_F(LoginKitThreads, AnAuthorisationLastsUntilItExpiresOrIsDeleted) {
     const Outcome login = logIn();
     EXPECT_NE(login.thread, std::this_thread::get_id());
     const Json account{{"access_token", login.accessToken}};
-    const Json profile = Json::parse(client.http.Post("/platform/profile", account.dump(), "application/json")->body);
+    const Json profile =
+        Json::parse(client.http.Post("/platform/profile", account.dump(), "application/json")->body);
     const Json mid{{"mid", profile.at("profile")["id"]}};
 
     startKit();
@@ -94,7 +98,8 @@ TEST_F(LoginKitThreads, AnAuthorisationLastsUntilItExpiresOrIsDeleted) {
 
 TEST_F(LoginKitThreads, LoginsEndInEachWay) {
     const auto expect = [](const Outcome& outcome, int state, int errorCode) {
-        EXPECT_EQ(std::tie(outcome.state, outcome.errorCode, outcome.accessToken), std::tuple(state, errorCode, ""));
+        EXPECT_EQ(std::tie(outcome.state, outcome.errorCode, outcome.accessToken),
+                  std::tuple(state, errorCode, ""));
     };
     expect(logIn(LoginInfo_buildGuestLoginInfo("g1")), 0, 0);
     KXCoreLite_failNext(17);
@@ -121,7 +126,8 @@ TEST_F(LoginKitThreads, CallsAtOnceAreEachAnsweredAndOutliveTheirArguments) {
         void* message = new_Message__SWIG_0();
         StringList_Add(recipients, "friend07");
         StringStringMap_setitem(Message_mainText(message), "owner", "ぽむ");
-        outcomes.push_back(ask([&](intptr_t context) { KXCoreLiteAPI_sendMessage(api, recipients, message, onDone, context); }));
+        outcomes.push_back(ask(
+            [&](intptr_t context) { KXCoreLiteAPI_sendMessage(api, recipients, message, onDone, context); }));
         outcomes.push_back(check());
         delete_StringList(recipients);
         delete_Message(message);

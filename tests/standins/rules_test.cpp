@@ -42,7 +42,8 @@ struct RulesTest : testing::Test {
         player.tutorialStep = kTutorialFinished;
         player.dome.motions = {};
         for (int position = 0; position < count; ++position) {
-            const int id = std::next(master.goods.begin(), (first + position) % std::ssize(master.goods))->first;
+            const int id =
+                std::next(master.goods.begin(), (first + position) % std::ssize(master.goods))->first;
             player.goods.try_emplace(id);
             placeGoods(turn(), id, position);
         }
@@ -91,7 +92,8 @@ TEST_F(RulesTest, TheTutorialCanBeResumedAfterAnyCall) {
 
 TEST_F(RulesTest, FoodRunsDownOverSixHours) {
     feed();
-    for (const auto& [after, left] : {std::pair{Moment(0), 100}, {3 * kHour, 50}, {6 * kHour - 1, 1}, {6 * kHour, 0}, {-kDay, 100}})
+    for (const auto& [after, left] :
+         {std::pair{Moment(0), 100}, {3 * kHour, 50}, {6 * kHour - 1, 1}, {6 * kHour, 0}, {-kDay, 100}})
         EXPECT_EQ(foodLeft(player.bowl, master, now + after), left) << after;
 }
 
@@ -134,7 +136,8 @@ TEST_F(RulesTest, AFedDomeIsNeverEmptyAndNobodyIsInTwoPlaces) {
     // By now every page of the book is complete.
     for (const auto& [id, creature] : master.creatures) {
         EXPECT_EQ(unlockedTexts(player.book.at(id), master), 3) << creature.name;
-        EXPECT_EQ(revealedGoods(player.book.at(id), creature), (1 << creature.likes.size()) - 1) << creature.name;
+        EXPECT_EQ(revealedGoods(player.book.at(id), creature), (1 << creature.likes.size()) - 1)
+            << creature.name;
     }
 }
 

@@ -167,7 +167,9 @@ TEST_F(ServerTest, AnUploadedPhotoCanBePosted) {
 
     const std::string oid = upload(client.accessToken, image)->get_header_value("x-obs-oid");
     for (const int reward : {1, 0})
-        EXPECT_EQ(client.call("/vesk/timeline/", {{"timeline_type", 1}, {"oid", oid}})["timeline"]["reward_count"], reward);
+        EXPECT_EQ(
+            client.call("/vesk/timeline/", {{"timeline_type", 1}, {"oid", oid}})["timeline"]["reward_count"],
+            reward);
     EXPECT_THAT(server.platformPosts().at(0).content, HasSubstr(oid));
 }
 
@@ -177,15 +179,17 @@ TEST_F(ServerTest, EveryPageIsCompleteAndNoOtherFileIsServed) {
     for (const char* table : {"chara", "prop", "dome"})
         ids += *readFile(builtFolder() / "server/master" / (table + std::string(".json")));
 
-    for (const char* page : {"/support/htmls/help/2/1/help.html?u=1", "/support/htmls/notice/list.html",
-                             "/support/htmls/policy/article.html", "/pages/html/credit/index.html",
-                             "/pages/html/howto/index.html", "/pages/html/info/index.html", "/pages/html/list/index.html",
-                             "/adverts/banner.html", "/adverts/popup.html", "/intent/tweet?hashtags=Pomu"}) {
+    for (const char* page :
+         {"/support/htmls/help/2/1/help.html?u=1", "/support/htmls/notice/list.html",
+          "/support/htmls/policy/article.html", "/pages/html/credit/index.html",
+          "/pages/html/howto/index.html", "/pages/html/info/index.html", "/pages/html/list/index.html",
+          "/adverts/banner.html", "/adverts/popup.html", "/intent/tweet?hashtags=Pomu"}) {
         const std::string html = client.http.Get(page)->body;
         EXPECT_THAT(html, testing::AllOf(HasSubstr("</html>"), Not(HasSubstr("{{")))) << page;
         for (std::sregex_iterator match(html.begin(), html.end(), picture), end; match != end; ++match)
             EXPECT_TRUE((*match)[1].matched ? client.http.Get(match->str(1))->status == 200
-                                            : ids.find(match->str(2)) != ids.npos) << match->str();
+                                            : ids.find(match->str(2)) != ids.npos)
+                << match->str();
     }
 
     const std::string list = client.http.Get("/pages/html/list/index.html")->body;
@@ -195,16 +199,22 @@ TEST_F(ServerTest, EveryPageIsCompleteAndNoOtherFileIsServed) {
         total += std::stod(match->str(1));
     EXPECT_NEAR(total, 100, 0.1);
 
-    for (const char* path : {"/ui/../../server/master/server.json", "/ui/%2e%2e/%2e%2e/server/master/server.json",
-                             "/ui//etc/passwd", "/ui/icons", "/ui/logo.svg%00"})
+    for (const char* path :
+         {"/ui/../../server/master/server.json", "/ui/%2e%2e/%2e%2e/server/master/server.json",
+          "/ui//etc/passwd", "/ui/icons", "/ui/logo.svg%00"})
         EXPECT_EQ(client.http.Get(path)->status, 404) << path;
 }
 
 TEST_F(ServerTest, FaultsStrikeBeforeOrAfterTheCallAsTold) {
     client.signUpGuest();
-    const std::pair<Fault, int> cases[] = {{{.drop = true}, 300}, {{.httpStatus = 500}, 300}, {{.dropAnswer = true}, 200}, {{.tamper = true}, 100}};
+    const std::pair<Fault, int> cases[] = {{{.drop = true}, 300},
+                                           {{.httpStatus = 500}, 300},
+                                           {{.dropAnswer = true}, 200},
+                                           {{.tamper = true}, 100}};
     for (const auto& [fault, candy] : cases) {
-        server.setFaultHook([fault = fault](const Request& request) { return request.path == "/api/auth" ? Fault{} : fault; });
+        server.setFaultHook([fault = fault](const Request& request) {
+            return request.path == "/api/auth" ? Fault{} : fault;
+        });
         EXPECT_TRUE(client.call("/shop/buy/gacha/", {{"lineup_id", 1}}).is_null());
         EXPECT_EQ(server.player().freeCandy, candy);
     }
@@ -229,8 +239,9 @@ TEST_F(ServerThreads, RacingDrawsCannotSpendTheSameCandy) {
 
 TEST_F(ServerThreads, StoppingEndsAStallAndStartingTakesTheSamePort) {
     client.signUpGuest();
-    EXPECT_THROW(LocalServer({.dataFolder = folder.path / "other", .port = std::stoi(server.address().substr(18))}),
-                 std::runtime_error);
+    EXPECT_THROW(
+        LocalServer({.dataFolder = folder.path / "other", .port = std::stoi(server.address().substr(18))}),
+        std::runtime_error);
 
     std::atomic<bool> stalled = false;
     server.setFaultHook([&](const Request&) { return Fault{.stall = stalled.exchange(true) ? 0h : 1h}; });
