@@ -46,6 +46,13 @@ void add(std::string type, Factory factory);
 /// Null for an unknown type.
 const Factory* find(const std::string& type);
 
+/// For a component that `fill` sets up from its fields.
+template <class T>
+void add(std::string type, void (*fill)(std::type_identity_t<T>& component, const ComponentFields& fields)) {
+    add(std::move(type),
+        [fill](SceneObject& object, const ComponentFields& fields) { fill(object.add<T>(), fields); });
+}
+
 /// For a component without fields.
 template <class T>
 void add(std::string type) {

@@ -1,0 +1,57 @@
+#include "engine/assets/resources.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using namespace Engine;
+
+TEST(Bitmaps, NoiseSurvivesPngAndDamagedOrHugeFilesAreRefused) {
+    Bitmap noise(67, 41);
+    std::minstd_rand random;
+    for (Pixel& pixel : noise.pixels())
+        pixel = std::bit_cast<Pixel>(static_cast<std::uint32_t>(random() * 2));
+    Bytes png = noise.encodePng();
+    EXPECT_EQ(Bitmap::decode(png), noise);
+
+    for (const std::size_t length : {0, 3, 20, 500})
+        EXPECT_FALSE(Bitmap::decode(ByteView(png).first(length)));
+    png[17] = 1;
+    EXPECT_FALSE(Bitmap::decode(png));
+    for (const char* file : {"\xFF\xD8\xFF\xC0\x01\x01\x08\xFF\xFF\xFF\xFF", "GIF89a", "<html>"})
+        EXPECT_FALSE(Bitmap::decode(asBytes(file)));
+    EXPECT_FALSE(Bitmap::fromSvg(asBytes(R"(<svg width="1e9" height="1e9"/>)")));
+}
+
+TEST(Bitmaps, ShrinkingAveragesWithoutTheColourOfClearPixels) {
+    Bitmap bitmap(4, 1, {0, 255, 0, 0});
+    bitmap.at(3, 0) = {200, 0, 0, 255};
+    EXPECT_EQ(bitmap.scaled(1, 1).at(0, 0), (Pixel{200, 0, 0, 64}));
+}
+
+TEST(ResourceFiles, SpritesAreCachedWhileHeldAndNoPathLeavesTheFolder) {
+    const Testing::TempFolder folder;
+    const std::string svg =
+        R"(<svg stroke-width="3" width="20" height="10" data-slice="1 2 3 4"><rect width="20" height="5"/></svg>)";
+    Files::replace(folder / "resources/ui/bar.svg", svg);
+    Files::replace(folder / "outside.svg", svg);
+    Resources::setFolder(folder / "resources");
+
+    SpritePtr sprite = Resources::sprite("ui/bar");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->size(), Vec2(20, 10));
+    EXPECT_EQ(sprite->border.top, 2);
+    EXPECT_EQ(sprite->border.bottom, 4);
+    EXPECT_EQ(sprite->alphaAt({0.9f, 0.6f}), 1);
+    EXPECT_EQ(sprite->alphaAt({0.9f, 0.4f}), 0);
+    Resources::releaseUnused();
+    EXPECT_EQ(Resources::sprite("ui/bar"), sprite);
+    const int textures = Texture::liveCount();
+    sprite.reset();
+    Resources::releaseUnused();
+    EXPECT_EQ(Texture::liveCount(), textures - 1);
+
+    EXPECT_FALSE(Resources::sprite("ui/../../outside"));
+    EXPECT_FALSE(Resources::sprite(folder / "outside"));
+}
+
+} // namespace
