@@ -35,7 +35,8 @@ std::string png(const Bitmap& picture) {
 
 class Build {
 public:
-    Build(const Sources& sources, fs::path out) : _sources(sources), _catalogue(sources.catalogue), _out(std::move(out)) {}
+    Build(const Sources& sources, fs::path out)
+        : _sources(sources), _catalogue(sources.catalogue), _out(std::move(out)) {}
 
     void run() {
         for (const auto& [name, asset] : _catalogue.assets)
@@ -117,7 +118,8 @@ private:
         for (int i = 0; i < count; ++i) {
             pictures.push_back(drawIcon(icons[i]));
             if (sprites.contains(icons[i].name))
-                throw SourceError(icons[i].where, fmt::format("the sheet already has an icon '{}'", icons[i].name));
+                throw SourceError(icons[i].where,
+                                  fmt::format("the sheet already has an icon '{}'", icons[i].name));
             sprites[icons[i].name] = {corner(i).x, corner(i).y, kIconSide, kIconSide};
         }
         const fs::path file = _out / "content/sheets" / (bundle + ".png");
@@ -143,7 +145,8 @@ private:
             updateFile(host / name, bytes);
             listed[name] = {{"hash", hashOf(bytes)}, {"dependencies", Json::array()}};
         }
-        const std::string manifest = Engine::packBundle({{"AssetBundleManifest.json", Json{{"bundles", listed}}.dump()}});
+        const std::string manifest =
+            Engine::packBundle({{"AssetBundleManifest.json", Json{{"bundles", listed}}.dump()}});
         updateFile(host / "Android", manifest);
         updateFile(_out / "resources/AssetBundles/Android/Android", manifest);
         for (const fs::path& file : filesBelow(host))
@@ -156,7 +159,8 @@ private:
         const Made& set = made(movie.at("model"));
         const State* play = set.model.state("Play");
         if (!play)
-            throw SourceError("outputs.json", fmt::format("the model {} has no state 'Play'", movie["model"].dump()));
+            throw SourceError("outputs.json",
+                              fmt::format("the model {} has no state 'Play'", movie["model"].dump()));
         const fs::path music = _out / "resources" / (movie.at("music").get<std::string>() + ".wav");
         remake(file, set.glb + Engine::Files::readText(music), [&] {
             Movie::Encoder encoder(file, kMovieSize.x, kMovieSize.y, kMovieRate, Sound::readWav(music));

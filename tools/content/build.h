@@ -16,8 +16,8 @@ struct Sources {
     Catalogue catalogue;
 };
 
-/// Makes the bundles, built-in models, icons and movies under `out` (docs/world.md). Files that would come out
-/// the same are left alone, and pictures are drawn only for models that have changed.
+/// Makes the bundles, built-in models, icons and movies under `out` (docs/world.md). Files that would come
+/// out the same are left alone, and pictures are drawn only for models that have changed.
 void buildWorld(const Sources& sources, const std::filesystem::path& out);
 
 } // namespace Content

@@ -13,6 +13,9 @@ namespace {
 constexpr const char* kTables[] = {"config", "message",   "chara", "prop", "dome",    "food",
                                    "motion", "footprint", "bg",    "tips", "prop_exp"};
 
+/// Smaller enumerators are kinds of error, not messages.
+constexpr int kLowestMessageCode = 100000;
+
 Json readJson(const std::filesystem::path& file) try {
     return Json::parse(Engine::Files::readText(file));
 } catch (const Json::exception& error) {
@@ -77,7 +80,8 @@ private:
         return name;
     }
 
-    void ask(const Json& row, const char* bundleKey, const char* modelKey, std::set<std::string> triggers = {}) {
+    void ask(const Json& row, const char* bundleKey, const char* modelKey,
+             std::set<std::string> triggers = {}) {
         const Asset asked{bundleName(row, bundleKey), _where, std::move(triggers)};
         const Asset& known = _catalogue.assets.try_emplace(row.at(modelKey), asked).first->second;
         require(known.bundle == asked.bundle, "{} is in the bundle '{}'", row[modelKey].dump(), known.bundle);
@@ -85,8 +89,8 @@ private:
 
     void askWithIcon(const Json& row, std::set<std::string> triggers) {
         ask(row, "assetBundleName", "path", std::move(triggers));
-        _catalogue.icons.push_back(
-            {row.at("id"), row.at("path"), bundleName(row, "iconAssetBundleName"), row.at("iconPath"), _where});
+        _catalogue.icons.push_back({row.at("id"), row.at("path"), bundleName(row, "iconAssetBundleName"),
+                                    row.at("iconPath"), _where});
     }
 
     std::string modelOf(const char* table, int id) {
@@ -120,8 +124,8 @@ private:
             listed.insert(modelOf("prop", row.at(fmt::format("propId{:02}", slot))));
         for (const auto& [number, role] : _catalogue.casting[row.at("path")])
             played.insert(role.goods);
-        require(listed == played, "it lists the goods {}, but motion.json has it play with {}", Json(listed).dump(),
-                Json(played).dump());
+        require(listed == played, "it lists the goods {}, but motion.json has it play with {}",
+                Json(listed).dump(), Json(played).dump());
     }
 
     Catalogue& _catalogue;
@@ -149,12 +153,15 @@ Catalogue Catalogue::of(Json tables, const Json& outputs) {
 
 void Catalogue::checkMessageCodes(const std::filesystem::path& header) const {
     const std::string source = Engine::Files::readText(header);
-    const std::regex enumerator(R"((\w+) = ([1-9]\d{5,6}),)");
+    const std::regex enumerator(R"(\n +(\w+)(?: = (\d+))?,)");
     const Json& rows = tables.at("message").at("param");
+    int code = 0;
     for (std::sregex_iterator match(source.begin(), source.end(), enumerator), end; match != end; ++match) {
-        const int code = std::stoi(match->str(2));
-        if (std::ranges::none_of(rows, [&](const Json& row) { return row.at("id") == code; }))
-            throw SourceError(header.string(), fmt::format("{} ({}) has no row in master/message.json", match->str(1), code));
+        code = (*match)[2].matched ? std::stoi(match->str(2)) : code + 1;
+        if (code >= kLowestMessageCode &&
+            std::ranges::none_of(rows, [&](const Json& row) { return row.at("id") == code; }))
+            throw SourceError(header.string(),
+                              fmt::format("{} ({}) has no row in master/message.json", match->str(1), code));
     }
 }
 

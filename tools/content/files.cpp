@@ -2,6 +2,8 @@
 
 #include "engine/core/files.h"
 
+#include <algorithm>
+
 namespace Content {
 
 namespace fs = std::filesystem;

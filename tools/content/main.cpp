@@ -53,7 +53,8 @@ int main(int argc, char** argv) try {
     CLI::App* look = app.add_subcommand("preview", "Draw a model to a PNG file");
     look->add_option("model", preview.model)->required();
     look->add_option("picture", preview.picture)->required();
-    look->add_option("--recipes", preview.recipes, "More recipe files, such as one that places models side by side");
+    look->add_option("--recipes", preview.recipes,
+                     "More recipe files, such as one that places models side by side");
     look->add_option("--at", preview.times, "Seconds into its first state, in rising order");
     look->add_option("--height", preview.height, "In pixels");
     CLI11_PARSE(app, argc, argv);

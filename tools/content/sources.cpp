@@ -4,7 +4,8 @@
 
 namespace Content {
 
-Sources::Sources(const std::filesystem::path& content) : folder(content), catalogue(Catalogue::read(content)) {
+Sources::Sources(const std::filesystem::path& content)
+    : folder(content), catalogue(Catalogue::read(content)) {
     cookbook.addFolder(content / "models");
 }
 

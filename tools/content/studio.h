@@ -20,8 +20,10 @@ public:
     void show(const Model& model, float turn = 0, bool still = false);
     /// Moves its animations on.
     void advance(float seconds);
-    /// `span` is the picture's height in world units. What the model leaves free is `backdrop`, or else clear.
-    Engine::Bitmap shoot(Engine::Vec3 centre, float span, glm::ivec2 size, std::optional<Engine::Color> backdrop = {});
+    /// `span` is the picture's height in world units. What the model leaves free is `backdrop`, or else
+    /// clear.
+    Engine::Bitmap shoot(Engine::Vec3 centre, float span, glm::ivec2 size,
+                         std::optional<Engine::Color> backdrop = {});
 
 private:
     std::unique_ptr<Engine::Surface> _surface;

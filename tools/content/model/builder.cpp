@@ -18,7 +18,11 @@ Model buildModel(const Cookbook& cookbook, const Casting& casting, const std::st
 }
 
 Builder::Builder(const Cookbook& cookbook, const Casting& casting, float detail, int depth)
-    : _cookbook(cookbook), _casting(casting), _depth(depth), _interpreter(cookbook), _context{.detail = detail} {
+    : _cookbook(cookbook),
+      _casting(casting),
+      _depth(depth),
+      _interpreter(cookbook),
+      _context{.detail = detail} {
     teachNodes();
     teachExtras();
     teachSolids();
@@ -38,10 +42,12 @@ Model Builder::build(const std::string& name, std::optional<Rider> rider) && {
 
     for (const State& state : _model.states)
         if (!state.next.empty() && !_model.state(state.next))
-            throw SourceError(recipe->second.where, fmt::format("'{}' leads to no state '{}'", state.name, state.next));
+            throw SourceError(recipe->second.where,
+                              fmt::format("'{}' leads to no state '{}'", state.name, state.next));
     if (const auto roles = _casting.find(name); roles != _casting.end())
         for (const auto& [number, role] : roles->second)
-            Builder(_cookbook, _casting, 1, _depth + 1).build(role.goods, Rider{&_model, role, motionState(number)});
+            Builder(_cookbook, _casting, 1, _depth + 1)
+                .build(role.goods, Rider{&_model, role, motionState(number)});
     return std::move(_model);
 }
 
@@ -50,7 +56,7 @@ Pose Builder::takePose(Call& call) {
     return {call.take("at", 0.f).point(),
             glm::angleAxis(turn.x, glm::vec3(1, 0, 0)) * glm::angleAxis(turn.y, glm::vec3(0, 1, 0)) *
                 glm::angleAxis(turn.z, glm::vec3(0, 0, 1)),
-            call.take("size", 1.f).point()};
+            call.take("size", 1.f).point(1)};
 }
 
 void Builder::within(Call& call, const std::function<void()>& action) {

@@ -73,7 +73,8 @@ void Builder::teachDecals() {
     _interpreter.teach("sky", [this](Call& call) {
         within(call, [&] {
             const Gradient gradient(call);
-            add(strips(gradient.places, solids().steps(1, 180)), [&](glm::vec3 p) { return gradient.at(p.y); });
+            add(strips(gradient.places, solids().steps(1, 180)),
+                [&](glm::vec3 p) { return gradient.at(p.y); });
         });
     });
     _interpreter.teach("halo", [this](Call& call) {
@@ -107,15 +108,19 @@ Solid::Point Builder::surfaceAt(glm::vec2 point) const {
         const glm::mat4 toNode = glm::inverse(rest.toRoot(node)) * toRoot;
         const glm::vec3 origin = toNode * glm::vec4(point + 1e-4f, kInFront, 1), back = -toNode[2];
         for (std::size_t i = 0; i < indices.size(); i += 3) {
-            const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+            const Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]],
+                         &c = vertices[indices[i + 2]];
             glm::vec2 share;
             float distance = 0;
-            if (a.unlit != 0 || !glm::intersectRayTriangle(origin, back, a.position, b.position, c.position, share, distance))
+            if (a.unlit != 0 ||
+                !glm::intersectRayTriangle(origin, back, a.position, b.position, c.position, share, distance))
                 continue;
             if (nearest && kInFront - distance <= nearest->position.z)
                 continue;
-            const glm::vec3 normal = a.normal * (1 - share.x - share.y) + b.normal * share.x + c.normal * share.y;
-            nearest = {{point, kInFront - distance}, glm::normalize(glm::transpose(glm::mat3(toNode)) * normal)};
+            const glm::vec3 normal =
+                a.normal * (1 - share.x - share.y) + b.normal * share.x + c.normal * share.y;
+            nearest = {{point, kInFront - distance},
+                       glm::normalize(glm::transpose(glm::mat3(toNode)) * normal)};
         }
     }
     if (!nearest)

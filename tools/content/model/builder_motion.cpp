@@ -71,15 +71,18 @@ void Builder::teachMotion() {
         // The creature stands beside the goods item, not in it, so it is given the seat's whole way.
         const int carried = require(*_rider->creature, kCarried);
         const glm::mat4 seat = goods.toRoot(require(_model, fmt::format("Seat{}", _rider->role.seat)));
-        _ridersFrame->moves[carried] = Pose::of(glm::inverse(_rider->creature->nodes[carried].rest.matrix()) * seat);
+        _ridersFrame->moves[carried] =
+            Pose::of(glm::inverse(_rider->creature->nodes[carried].rest.matrix()) * seat);
     });
 }
 
 void Builder::addState(const std::string& name, Call& call, const Rider* rider) {
     const auto next = call.take("then");
-    State state{rider ? rider->state : name, call[1].number(), !next, next && next->name() != "hold" ? next->name() : ""};
+    State state{rider ? rider->state : name, call[1].number(), !next,
+                next && next->name() != "hold" ? next->name() : ""};
     if (_frame || _model.state(name) || !(state.seconds > 0))
-        throw std::runtime_error("a state needs a name of its own and a length, and stands outside other states");
+        throw std::runtime_error(
+            "a state needs a name of its own and a length, and stands outside other states");
     // When only a rider's state is wanted, the goods item's own are not worked out.
     if (_rider && !rider)
         return _model.states.push_back({name});
@@ -92,7 +95,8 @@ void Builder::addState(const std::string& name, Call& call, const Rider* rider) 
         _frame = &own;
         _ridersFrame = rider ? &riders : nullptr;
         const float along = float(step) / float(steps);
-        _interpreter.with({{"t", along}, {"time", along * state.seconds}, {"seconds", state.seconds}}, call.body);
+        _interpreter.with({{"t", along}, {"time", along * state.seconds}, {"seconds", state.seconds}},
+                          call.body);
         frames.push_back(std::move(rider ? riders : own));
     }
     _frame = _ridersFrame = nullptr;
@@ -114,7 +118,8 @@ State Builder::record(State state, const std::vector<Frame>& frames) {
             const auto shown = frame.shown.find(node);
             Pose& pose = track.poses.emplace_back(frame.pose(node));
             // Moving a hidden node brings it out, so that it can grow from nothing.
-            if (shown != frame.shown.end() ? !shown->second : frame.model->nodes[node].hidden && !frame.moves.contains(node))
+            if (shown != frame.shown.end() ? !shown->second
+                                           : frame.model->nodes[node].hidden && !frame.moves.contains(node))
                 pose.scale = glm::vec3(0);
         }
     return state;

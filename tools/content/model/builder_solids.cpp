@@ -47,12 +47,14 @@ Solid ball(Call& call, const Solids& solids) {
 Solid rod(Call& call, const Solids& solids) {
     const glm::vec3 from = call[1].point(), to = call[2].point();
     const float radius = call[3].number(), length = glm::distance(from, to);
-    return aimed(solids.lathe(solids.arc({0, 0}, radius, -90, 0) + solids.arc({0, length}, radius, 0, 90)), from, to);
+    return aimed(solids.lathe(solids.arc({0, 0}, radius, -90, 0) + solids.arc({0, length}, radius, 0, 90)),
+                 from, to);
 }
 
 Solid cone(Call& call, const Solids& solids) {
     const glm::vec3 from = call[1].point(), to = call[2].point();
-    std::vector<glm::vec2> points = {{0, 0}, {.85, .02}, {.97, .16}, {.62, .56}, {.24, .9}, {.11, .98}, {0, 1}};
+    std::vector<glm::vec2> points = {{0, 0},    {.85, .02}, {.97, .16}, {.62, .56},
+                                     {.24, .9}, {.11, .98}, {0, 1}};
     for (glm::vec2& point : points)
         point *= glm::vec2(call[3].number(), glm::distance(from, to));
     return aimed(solids.lathe(solids.curve(points)), from, to);
@@ -63,7 +65,8 @@ Solid disc(Call& call, const Solids& solids) {
     const float radius = call[1].number(), height = call[2].number();
     const float rounding = call.take("round", std::min(height / 2, .08f)).number(), inner = radius - rounding;
     Outline outline = solids.arc({inner, rounding}, rounding, -90, 0) +
-                      solids.arc({inner, height - rounding}, rounding, 0, 90) + Outline{{{0, height}, {0, 1}}};
+                      solids.arc({inner, height - rounding}, rounding, 0, 90) +
+                      Outline{{{0, height}, {0, 1}}};
     if (call.take("closed", 0.f).number() != 0)
         outline.insert(outline.begin(), {{0, 0}, {0, -1}});
     return turned(call, solids, outline);
@@ -113,23 +116,24 @@ void Builder::teachSolids() {
 
 void Builder::teachSolid(const std::string& name, std::function<Solid(Call&, const Solids&)> make) {
     _interpreter.teach(name, [this, make = std::move(make)](Call& call) {
-        within(call, [&] { add(make(call, solids()), [colour = call[0].colour()](glm::vec3) { return colour; }); });
+        within(call,
+               [&] { add(make(call, solids()), [colour = call[0].colour()](glm::vec3) { return colour; }); });
     });
 }
 
 Solids Builder::solids() const {
     const glm::vec3 scale = Pose::of(Frame(_model).toRoot(_context.node) * _context.frame).scale;
-    const float longest = std::max({scale.x, scale.y, scale.z});
-    if (!(longest > 0 && _context.detail > 0))
+    if (!(scale.x * scale.y * scale.z > 0 && _context.detail > 0))
         throw std::runtime_error("a solid needs a size and a fineness above 0");
-    return {kTolerance / (longest * _context.detail)};
+    return {kTolerance / (std::max({scale.x, scale.y, scale.z}) * _context.detail)};
 }
 
 void Builder::add(const Solid& solid, const std::function<glm::vec4(glm::vec3)>& colourAt) {
     if (solid.indices.empty())
         throw std::runtime_error("the solid has no surface");
-    const bool sheer = _context.material == kToon &&
-                       std::ranges::any_of(solid.points, [&](const auto& p) { return colourAt(p.position).a < 1; });
+    const bool sheer = _context.material == kToon && std::ranges::any_of(solid.points, [&](const auto& p) {
+                           return colourAt(p.position).a < 1;
+                       });
     Mesh& mesh = _model.nodes[_context.node].meshes[sheer ? kSheer : _context.material];
     const auto first = unsigned(mesh.vertices.size());
     const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(_context.frame)));

@@ -159,7 +159,8 @@ private:
         };
         attribute("POSITION", &Vertex::position);
         attribute("COLOR_0", [](const Vertex& v) {
-            return glm::u16vec4(glm::round(glm::convertSRGBToLinear(glm::clamp(v.colour, 0.f, 1.f)) * 65535.f));
+            return glm::u16vec4(
+                glm::round(glm::convertSRGBToLinear(glm::clamp(v.colour, 0.f, 1.f)) * 65535.f));
         });
         if (materialName == kToon || materialName == kPalette) {
             attribute("NORMAL", &Vertex::normal);
@@ -169,8 +170,10 @@ private:
             attribute("TEXCOORD_0", &Vertex::uv);
         constexpr int kIndices = TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER;
         result.indices = mesh.vertices.size() < 65535
-                             ? addAccessor(mesh.indices, [](unsigned i) { return glm::u16vec1(i); }, kIndices)
-                             : addAccessor(mesh.indices, [](unsigned i) { return glm::uvec1(i); }, kIndices);
+                             ? addAccessor(
+                                   mesh.indices, [](unsigned i) { return glm::u16vec1(i); }, kIndices)
+                             : addAccessor(
+                                   mesh.indices, [](unsigned i) { return glm::uvec1(i); }, kIndices);
         result.material = material(materialName);
         result.mode = TINYGLTF_MODE_TRIANGLES;
         return result;
@@ -219,7 +222,8 @@ private:
             for (const Pose& pose : track.poses) {
                 const glm::vec4 rotation = xyzw(glm::normalize(pose.rotation));
                 // Of a rotation's two spellings, the one next to the frame before.
-                rotations.push_back(!rotations.empty() && glm::dot(rotation, rotations.back()) < 0 ? -rotation : rotation);
+                rotations.push_back(
+                    !rotations.empty() && glm::dot(rotation, rotations.back()) < 0 ? -rotation : rotation);
                 positions.push_back(pose.position);
                 scales.push_back(pose.scale);
             }
@@ -231,11 +235,12 @@ private:
     }
 
     template <class Vector>
-    void addChannel(const State& state, int node, const char* path, const std::vector<Vector>& values, Vector rest,
-                    bool steps) {
+    void addChannel(const State& state, int node, const char* path, const std::vector<Vector>& values,
+                    Vector rest, bool steps) {
         tinygltf::Animation& clip = _gltf.animations.back();
         // A clip needs one channel to have a length.
-        if (!clip.channels.empty() && std::ranges::all_of(values, [&](Vector v) { return glm::distance(v, rest) < 1e-5f; }))
+        if (!clip.channels.empty() &&
+            std::ranges::all_of(values, [&](Vector v) { return glm::distance(v, rest) < 1e-5f; }))
             return;
         const std::vector<std::size_t> keys = keyFrames(values, steps);
         tinygltf::AnimationChannel& channel = clip.channels.emplace_back();

@@ -22,7 +22,8 @@ std::optional<int> Model::find(std::string_view name) const {
 }
 
 const State* Model::state(std::string_view name) const {
-    const auto found = std::ranges::find_if(states, [&](const State& s) { return s.owner == 0 && s.name == name; });
+    const auto found =
+        std::ranges::find_if(states, [&](const State& s) { return s.owner == 0 && s.name == name; });
     return found == states.end() ? nullptr : &*found;
 }
 
@@ -43,7 +44,8 @@ void Model::embed(const Model& other, int parent, const Pose& pose, const State*
     for (const State& state : other.states) {
         if (state.owner == 0 && &state != playing)
             continue;
-        State& copy = states.emplace_back(State{fmt::format("{}.{}", state.name, root), state.seconds, state.loops});
+        State& copy =
+            states.emplace_back(State{fmt::format("{}.{}", state.name, root), state.seconds, state.loops});
         copy.owner = state.owner + root;
         for (const auto& [node, track] : state.tracks)
             copy.tracks[node + root] = track;

@@ -49,7 +49,8 @@ void Solid::stitch(int rows, int columns) {
 }
 
 int Solids::steps(float radius, float degrees) const {
-    const float wholeCircle = std::clamp(std::numbers::pi_v<float> * std::sqrt(radius / (2 * tolerance)), 5.f, 160.f);
+    const float wholeCircle =
+        std::clamp(std::numbers::pi_v<float> * std::sqrt(radius / (2 * tolerance)), 5.f, 160.f);
     return std::max(1, int(std::round(wholeCircle * std::abs(degrees) / 360)));
 }
 
@@ -69,7 +70,8 @@ Outline Solids::curve(std::span<const glm::vec2> points) const {
     const auto point = [&](int i) { return points[std::clamp(i, 0, last)]; };
     const auto at = [&](float along) {
         const int span = std::clamp(int(along), 0, last - 1);
-        return glm::catmullRom(point(span - 1), point(span), point(span + 1), point(span + 2), along - float(span));
+        return glm::catmullRom(point(span - 1), point(span), point(span + 1), point(span + 2),
+                               along - float(span));
     };
     Outline dense;
     for (int i = 0; i <= last * kSamplesPerSpan; ++i) {
@@ -83,7 +85,8 @@ Outline Solids::curve(std::span<const glm::vec2> points) const {
 }
 
 Solid Solids::lathe(const Outline& outline, float from, float sweep) const {
-    const float widest = std::ranges::max(outline, {}, [](const OutlinePoint& p) { return p.position.x; }).position.x;
+    const float widest =
+        std::ranges::max(outline, {}, [](const OutlinePoint& p) { return p.position.x; }).position.x;
     const int count = steps(widest, sweep);
     Solid solid;
     for (const auto& [position, normal] : outline)
@@ -106,7 +109,8 @@ Solid Solids::box(glm::vec3 size, float rounding) const {
         const glm::vec2 rise = direction(latitude);
         for (int column = 0; column < columns; ++column) {
             const int quarter = column / (count + 1);
-            const glm::vec2 turn = direction(90 * (float(quarter) + float(column % (count + 1)) / float(count)));
+            const glm::vec2 turn =
+                direction(90 * (float(quarter) + float(column % (count + 1)) / float(count)));
             const glm::vec2 corner = glm::sign(direction(90 * float(quarter) + 45)) * spread;
             const glm::vec3 normal(turn.y * rise.x, rise.y, turn.x * rise.x);
             solid.points.push_back({core * glm::vec3(corner.y, side, corner.x) + normal * rounding, normal});

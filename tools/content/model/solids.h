@@ -21,7 +21,8 @@ struct Solid {
     std::vector<unsigned> indices;
 };
 
-/// A point of an outline that is turned about the y axis: x is its radius. Outlines run upwards on the outside.
+/// A point of an outline that is turned about the y axis: x is its radius. Outlines run upwards on the
+/// outside.
 struct OutlinePoint {
     glm::vec2 position;
     glm::vec2 normal;

@@ -81,7 +81,8 @@ void Cookbook::add(const std::string& fileName, const std::string& text) {
         auto& named = statement.command == "define" ? definitions : models;
         const std::string name = statement.arguments[0].source;
         if (const auto earlier = named.find(name); earlier != named.end())
-            throw SourceError(statement.where, fmt::format("'{}' is already at {}", name, earlier->second.where));
+            throw SourceError(statement.where,
+                              fmt::format("'{}' is already at {}", name, earlier->second.where));
         named.emplace(name, std::move(statement));
     }
 }

@@ -65,7 +65,8 @@ private:
     }
 
     std::string_view word() {
-        const auto end = std::ranges::find_if(_rest, [](unsigned char c) { return !std::isalnum(c) && c != '_'; });
+        const auto end =
+            std::ranges::find_if(_rest, [](unsigned char c) { return !std::isalnum(c) && c != '_'; });
         return takeUntil(end - _rest.begin());
     }
 
@@ -127,7 +128,8 @@ private:
     Expression colour() {
         const std::string_view digits = word();
         unsigned rgb = 0;
-        if (digits.size() != 6 || std::from_chars(digits.data(), digits.data() + 6, rgb, 16).ptr != digits.data() + 6)
+        if (digits.size() != 6 ||
+            std::from_chars(digits.data(), digits.data() + 6, rgb, 16).ptr != digits.data() + 6)
             fail();
         return constant({glm::vec4(rgb >> 16, (rgb >> 8) & 255, rgb & 255, 255) / 255.f, 3});
     }

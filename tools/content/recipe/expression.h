@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -26,8 +27,8 @@ struct Value {
     // Each of these throws when the value is of another kind.
     float number() const;
     glm::vec2 pair() const;
-    /// A scalar stands for three of itself, and a pair has z = 0.
-    glm::vec3 point() const;
+    /// A scalar stands for three of itself, and a pair is given `z`.
+    glm::vec3 point(float z = 0) const;
     /// sRGB and opacity.
     glm::vec4 colour() const;
     /// The text, or the scalar as a text.

@@ -27,7 +27,8 @@ Value keys(Arguments a) {
         return a[2];
     for (std::size_t next = 3; next < a.size(); next += 2)
         if (time < a[next].number())
-            return mix(a[next - 1], a[next + 1], glm::smoothstep(a[next - 2].number(), a[next].number(), time));
+            return mix(a[next - 1], a[next + 1],
+                       glm::smoothstep(a[next - 2].number(), a[next].number(), time));
     return a.back();
 }
 
@@ -75,7 +76,8 @@ constexpr Entry kFunctions[] = {
 
 Function findFunction(std::string_view name, std::size_t arguments) {
     for (const Entry& entry : kFunctions)
-        if (entry.name == name && (arguments == entry.arguments || (entry.takesMore && arguments > entry.arguments)))
+        if (entry.name == name &&
+            (arguments == entry.arguments || (entry.takesMore && arguments > entry.arguments)))
             return entry.function;
     throw std::runtime_error(fmt::format("no function '{}' of {} arguments", name, arguments));
 }

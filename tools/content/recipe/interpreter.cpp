@@ -52,7 +52,8 @@ void Interpreter::run(const std::vector<Statement>& block) {
     });
 }
 
-void Interpreter::with(std::vector<std::pair<std::string, Value>> variables, const std::function<void()>& action) {
+void Interpreter::with(std::vector<std::pair<std::string, Value>> variables,
+                       const std::function<void()>& action) {
     const std::size_t outer = _scope.size();
     std::ranges::move(variables, std::back_inserter(_scope));
     action();
@@ -67,7 +68,8 @@ void Interpreter::execute(const Statement& statement) try {
     Call call = evaluate(statement);
     if (const auto command = _commands.find(statement.command); command != _commands.end())
         command->second(call);
-    else if (const auto found = _cookbook.definitions.find(statement.command); found != _cookbook.definitions.end())
+    else if (const auto found = _cookbook.definitions.find(statement.command);
+             found != _cookbook.definitions.end())
         expand(found->second, call);
     else
         throw std::runtime_error(fmt::format("unknown command '{}'", statement.command));

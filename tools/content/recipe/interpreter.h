@@ -3,6 +3,7 @@
 #include "tools/content/recipe/cookbook.h"
 
 #include <optional>
+#include <unordered_map>
 
 namespace Content {
 

@@ -8,8 +8,9 @@ namespace {
 void require(bool fits, const Value& value, std::string_view wanted) {
     if (fits)
         return;
-    throw std::runtime_error(value.size == 0 ? fmt::format("unknown name '{}'", value.text)
-                                             : fmt::format("expected {}, not {} numbers", wanted, value.size));
+    throw std::runtime_error(value.size == 0
+                                 ? fmt::format("unknown name '{}'", value.text)
+                                 : fmt::format("expected {}, not {} numbers", wanted, value.size));
 }
 
 } // namespace
@@ -24,9 +25,9 @@ glm::vec2 Value::pair() const {
     return numbers;
 }
 
-glm::vec3 Value::point() const {
+glm::vec3 Value::point(float z) const {
     require(size >= 1 && size <= 3, *this, "a point");
-    return {numbers.x, numbers.y, size == 2 ? 0 : numbers.z};
+    return {numbers.x, numbers.y, size == 2 ? z : numbers.z};
 }
 
 glm::vec4 Value::colour() const {
