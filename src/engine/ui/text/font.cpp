@@ -2,10 +2,12 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace Engine::Ui {
 namespace {
@@ -29,39 +31,60 @@ Face open(const char* file) {
     return face;
 }
 
-int floorDivide(int value, int divisor) {
-    return value / divisor - (value % divisor < 0 ? 1 : 0);
+/// The smallest picture that holds all the ink of this one.
+GlyphPicture trimmed(const GlyphPicture& whole) {
+    int left = whole.width, right = 0, top = whole.height, bottom = 0;
+    for (int y = 0; y < whole.height; ++y) {
+        for (int x = 0; x < whole.width; ++x) {
+            if (whole.coverage[y * whole.width + x] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = y + 1;
+            }
+        }
+    }
+    if (left >= right)
+        return {};
+    GlyphPicture picture{right - left, bottom - top, whole.left + left, whole.top - top};
+    for (ptrdiff_t y = top; y < bottom; ++y) {
+        const auto row = whole.coverage.begin() + y * whole.width;
+        picture.coverage.insert(picture.coverage.end(), row + left, row + right);
+    }
+    return picture;
 }
 
-/// Averages blocks of kPhases x kPhases samples into pixels, leaving out the empty margins. The pen stands at
-/// column `penX` of `samples`, and the baseline runs above row `baseline`.
+/// Averages blocks of kPhases x kPhases samples into pixels. The pen stands at column `penX` of `samples`,
+/// which may be -kPhases at the least, and the baseline runs above row `baseline`.
 GlyphPicture shrink(const SDL_Surface& samples, int penX, int baseline) {
     constexpr int kBlock = Font::kPhases;
-    const auto forEachInked = [&](auto visit) {
-        for (int y = 0; y < samples.h; ++y) {
-            const auto* row = static_cast<const uint8_t*>(samples.pixels) + ptrdiff_t{y} * samples.pitch;
-            for (int x = 0; x < samples.w; ++x)
-                if (row[x] != 0)
-                    visit(floorDivide(x - penX, kBlock), floorDivide(y - baseline, kBlock), row[x]);
-        }
-    };
+    GlyphPicture picture{.left = -(penX + kBlock) / kBlock, .top = baseline / kBlock + 1};
+    const int shiftX = -picture.left * kBlock - penX;
+    const int shiftY = picture.top * kBlock - baseline;
+    picture.width = (samples.w + shiftX) / kBlock + 1;
+    picture.height = (samples.h + shiftY) / kBlock + 1;
 
-    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
-    forEachInked([&](int x, int y, uint8_t) {
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-    });
-    if (left > right)
-        return {};
+    std::vector<uint16_t> sums(static_cast<size_t>(picture.width) * picture.height);
+    for (ptrdiff_t y = 0; y < samples.h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(samples.pixels) + y * samples.pitch;
+        uint16_t* rowSums = &sums[(y + shiftY) / kBlock * picture.width];
+        for (int x = 0; x < samples.w; ++x)
+            rowSums[(x + shiftX) / kBlock] += row[x];
+    }
+    picture.coverage.resize(sums.size());
+    std::ranges::transform(sums, picture.coverage.begin(), [](int sum) { return sum / (kBlock * kBlock); });
+    return trimmed(picture);
+}
 
-    GlyphPicture picture{.width = right - left + 1, .height = bottom - top + 1, .left = left, .top = -top};
-    std::vector<int> sums(static_cast<size_t>(picture.width) * picture.height);
-    forEachInked([&](int x, int y, uint8_t ink) { sums[(y - top) * picture.width + x - left] += ink; });
-    for (const int sum : sums)
-        picture.coverage.push_back(static_cast<uint8_t>(sum / (kBlock * kBlock)));
-    return picture;
+/// The font lacks some marks that Japanese input methods produce; their nearest likes stand in.
+char32_t standIn(TTF_Font* face, char32_t character) {
+    constexpr std::u32string_view kLacking = U"～【】〔〕《》‥";
+    constexpr std::u32string_view kLike = U"〜[]（）『』…";
+    if (TTF_GlyphIsProvided32(face, character) != 0)
+        return character;
+    if (const size_t index = kLacking.find(character); index != kLacking.npos)
+        return kLike[index];
+    return character >= U'！' && character <= U'｝' ? character - U'！' + U'!' : character;
 }
 
 } // namespace
@@ -69,12 +92,17 @@ GlyphPicture shrink(const SDL_Surface& samples, int penX, int baseline) {
 struct Font::Faces {
     Library library;
     Face measuring;
-    Face rendering;
+    /// Changing a face's size or outline is slow, and an outlined glyph is placed by the plain one's
+    /// measures.
+    Face plain;
+    Face outlined;
+    std::pair<int, int> sizeAndOutline{kMeasureSize, 0};
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<char32_t, float> kernings;
 };
 
-Font::Font(const char* file) : _faces(new Faces{.measuring = open(file), .rendering = open(file)}) {}
+Font::Font(const char* file)
+    : _faces(new Faces{.measuring = open(file), .plain = open(file), .outlined = open(file)}) {}
 
 Font::~Font() = default;
 
@@ -91,7 +119,8 @@ float Font::advance(char32_t character) {
     const auto [entry, isNew] = _faces->advances.try_emplace(character);
     if (isNew) {
         int advance = 0;
-        TTF_GlyphMetrics32(_faces->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        TTF_Font* face = _faces->measuring.get();
+        TTF_GlyphMetrics32(face, standIn(face, character), nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = static_cast<float>(advance) / kMeasureSize;
     }
     return entry->second;
@@ -116,18 +145,23 @@ float Font::kerning(char32_t left, char32_t right) {
 }
 
 GlyphPicture Font::render(char32_t character, float size, float outline, int phase) {
-    TTF_Font* face = _faces->rendering.get();
+    TTF_Font* plain = _faces->plain.get();
+    const auto em = std::max(1, static_cast<int>(std::lround(size * kPhases)));
     const auto grown = static_cast<int>(std::lround(outline * kPhases));
-    TTF_SetFontOutline(face, 0);
-    TTF_SetFontSize(face, std::max(1, static_cast<int>(std::lround(size * kPhases))));
+    TTF_Font* face = grown > 0 ? _faces->outlined.get() : plain;
+    if (std::exchange(_faces->sizeAndOutline, {em, grown}) != std::pair(em, grown)) {
+        TTF_SetFontSize(plain, em);
+        TTF_SetFontSize(face, em);
+        TTF_SetFontOutline(face, grown);
+    }
+    character = standIn(plain, character);
 
     // The library moves the pen in when the glyph reaches left of it or above the ascent.
     int minX = 0, maxY = 0;
-    TTF_GlyphMetrics32(face, character, &minX, nullptr, nullptr, &maxY, nullptr);
+    TTF_GlyphMetrics32(plain, character, &minX, nullptr, nullptr, &maxY, nullptr);
     const int penX = std::max(0, -minX) + grown - phase;
-    const int baseline = std::max(TTF_FontAscent(face), maxY) + grown;
+    const int baseline = std::max(TTF_FontAscent(plain), maxY) + grown;
 
-    TTF_SetFontOutline(face, grown);
     const Surface samples(TTF_RenderGlyph32_Shaded(face, character, {255, 255, 255, 255}, {0, 0, 0, 255}),
                           SDL_FreeSurface);
     return samples ? shrink(*samples, penX, baseline) : GlyphPicture{};

@@ -15,12 +15,14 @@ constexpr float kShrinkStep = 0.5F;
 /// Sets glyphs on the screen for one object and font size.
 class Pen {
 public:
-    Pen(Brush& brush, FontWeight weight, float fontSize, float outline) : _brush(brush), _weight(weight) {
-        // A bounce or a pop would render every glyph anew in each frame, so it reuses the size at rest.
+    Pen(Brush& brush, FontWeight weight, float fontSize, float outline, bool atRest)
+        : _brush(brush), _weight(weight) {
+        // A bounce or a pop would render every glyph anew in each frame, so it scales those of a size nearby.
         const glm::mat2& axes = brush.placement().axes;
         const float zoom = std::max(glm::length(axes[0]), glm::length(axes[1])) / Canvas::scale();
         const float step = std::exp2(std::round(std::log2(std::max(zoom, 0.25F))));
-        _density = std::min(Canvas::scale() * step, GlyphAtlas::kMaxSize / fontSize);
+        _density = std::min(Canvas::scale() * (atRest ? std::max(zoom, 0.25F) : step),
+                            GlyphAtlas::kMaxSize / fontSize);
         _size = fontSize * _density;
         _outline = outline * _density;
         _pixelOnPixel =
@@ -107,12 +109,13 @@ void TextBlock::draw(Brush& brush, const Rect& area, const TextStyle& style, Col
     if (style.outline > 0)
         drawLetters(brush, area, style, style.outline, style.outlineColor * fade);
     drawLetters(brush, area, style, 0, color);
+    _lastAxes = brush.placement().axes;
 }
 
 void TextBlock::drawLetters(Brush& brush, const Rect& area, const TextStyle& style, float outline,
                             Color color) const {
     Font& font = Font::of(style.weight);
-    Pen pen(brush, style.weight, _fontSize, outline);
+    Pen pen(brush, style.weight, _fontSize, outline, brush.placement().axes == _lastAxes);
     const float pitch = style.lineHeight * _fontSize;
     const float height = pitch * static_cast<float>(_paragraph.lines.size());
     const float top = area.y + height + (area.height - height) * style.align.y;

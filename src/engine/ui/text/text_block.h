@@ -35,6 +35,8 @@ private:
     std::optional<Measures> _fittedTo;
     Paragraph _paragraph;
     float _fontSize = 0;
+    /// The scale and turn at which it was last drawn.
+    glm::mat2 _lastAxes{0};
 };
 
 } // namespace Engine::Ui

@@ -1,0 +1,166 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text/utf8.h"
+#include "engine/ui/world_text.h"
+#include "tests/support/drawing_test.h"
+#include "tests/support/ui_builders.h"
+
+#include <gmock/gmock.h>
+
+using namespace Engine;
+using namespace Engine::Ui;
+using namespace Testing;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Color kBlack{0, 0, 0, 1}, kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
+
+std::vector<std::string> linesOf(const std::string& text, Vec2 room, const TextStyle& style = {.size = 20}) {
+    TextBlock block;
+    block.setText(text);
+    block.fit(style, room);
+    std::vector<std::string> lines;
+    for (const Paragraph::Line& line : block.paragraph().lines) {
+        EXPECT_LE(line.width * block.fontSize(), room.x + 0.1F) << text;
+        lines.push_back(encodeUtf8(line.characters));
+    }
+    return lines;
+}
+
+/// The screen rectangle (y up) around the pixels in which `channel` is strong.
+Rect inkOf(const Bitmap& screen, std::uint8_t Pixel::*channel) {
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.at(x, y).*channel > 127) {
+                low = glm::min(low, Vec2(x, screen.height() - y - 1));
+                high = glm::max(high, Vec2(x + 1, screen.height() - y));
+            }
+        }
+    }
+    return Rect::between(low, high);
+}
+
+TEST(UiText, BreaksEnglishAndJapaneseWhereAReaderExpects) {
+    EXPECT_THAT(linesOf("A full bowl\r\n\nbrings <b>friends", {125, 900}),
+                ElementsAre("A full bowl", "", "brings", "<b>friends"));
+    EXPECT_THAT(linesOf("ごはんです。「ぽむ」", {100, 900}), ElementsAre("ごはんで", "す。「ぽ", "む」"));
+    EXPECT_THAT(linesOf("おともだ「ち」", {100, 900}), ElementsAre("おともだ", "「ち」"));
+    EXPECT_EQ(linesOf("WWWWWWWW", {100, 900}).size(), 2);
+}
+
+TEST(UiText, ShrinksBeforeItCuts) {
+    const TextStyle shrinking{.size = 20, .minSize = 14};
+    EXPECT_THAT(linesOf("ぽむぽむぽむ", {100, 24}, shrinking), ElementsAre("ぽむぽむぽむ"));
+    EXPECT_THAT(linesOf("ぽむぽむぽむぽむ", {100, 24}, shrinking), ElementsAre("ぽむぽむぽむ…"));
+    EXPECT_THAT(linesOf("Trampoline", {100, 200}, shrinking), ElementsAre("Trampoline"));
+    EXPECT_THAT(linesOf("あいうえおかきくけこさ", {100, 50}), ElementsAre("あいうえお", "かきくけ…"));
+}
+
+TEST(UiText, DamagedUtf8BecomesReplacementMarks) {
+    const std::string sound = "aé猫😀";
+    EXPECT_EQ(encodeUtf8(decodeUtf8(sound)), sound);
+    EXPECT_EQ(decodeUtf8("\xE3\x81z"), U"\uFFFD\uFFFDz");
+    for (const std::string bad : {"\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE3\x81", "\xFF"})
+        EXPECT_EQ(decodeUtf8(bad), std::u32string(bad.size(), U'\uFFFD'));
+}
+
+using UiDrawing = DrawingTest;
+
+TEST_F(UiDrawing, TextIsCentredAndEvenlyOutlinedAtEverySize) {
+    auto& text = addAt<Text>(addCanvas(), {153, 400, 200, 100});
+    text.color = kGreen;
+    text.style = {.size = 40, .outline = 3, .outlineColor = kRed};
+    for (const int scale : {1, 2}) {
+        Screen::setDeviceSize({506 * scale, 900 * scale});
+        for (const char* sample : {"HOH", "国", "j"}) {
+            text.setText(sample);
+            const Bitmap screen = shot();
+            const Rect letters = inkOf(screen, &Pixel::g);
+            const Rect edge = inkOf(screen, &Pixel::r);
+            EXPECT_LE(glm::distance(letters.center(), edge.center()), 1) << sample;
+            EXPECT_NEAR(edge.width - letters.width, 6 * scale, 1.5) << sample;
+            if (sample != std::string("j"))
+                EXPECT_LE(glm::distance(letters.center(), Vec2(253, 450) * float(scale)), 2 * scale)
+                    << sample;
+        }
+    }
+}
+
+TEST_F(UiDrawing, ScaledTextAtRestIsAsCrispAsTextOfThatSize) {
+    auto& text = addAt<Text>(addCanvas(), {153, 400, 200, 100});
+    text.setText("Pomu");
+    text.style.size = 24;
+    const Bitmap direct = shot();
+    text.style.size = 32;
+    text.transform().setLocalScale({0.75F, 0.75F, 1});
+    shot();
+    EXPECT_EQ(shot(), direct);
+}
+
+TEST_F(UiDrawing, AnyBytesCanBeShownAndAFullAtlasIsRenewed) {
+    auto& text = addAt<Text>(addCanvas(), {0, 0, 506, 900});
+    text.setText("Pomu");
+    const Bitmap before = shot();
+
+    text.setText(std::string("\0\xFF😀\u200D\u0301 ", 13));
+    shot();
+    std::u32string many;
+    for (char32_t character = U'亜'; many.size() < 700; ++character)
+        many += character;
+    text.setText(encodeUtf8(many));
+    text.style = {.size = 400, .ellipsis = false};
+    shot();
+
+    text.setText("Pomu");
+    text.style = {};
+    EXPECT_EQ(shot(), before);
+}
+
+TEST_F(UiDrawing, WorldTextStandsWhereTheCameraSeesItsObject) {
+    auto& text = create().add<WorldText>();
+    text.camera = addCamera();
+    text.transform().setPosition({1, 2, 0});
+    text.setText("HH");
+    EXPECT_LE(glm::distance(inkOf(shot(), &Pixel::g).center(), Vec2(343, 630)), 2);
+}
+
+TEST_F(UiDrawing, ImagesKeepBordersRepeatFillAndFit) {
+    // Red, with a green square in the lower left of what lies inside its border of 10.
+    Bitmap picture(40, 40, {255, 0, 0, 255});
+    picture.paste(Bitmap(10, 10, {0, 255, 0, 255}), 10, 20);
+    auto& image = addAt<Image>(addCanvas(), {0, 0, 220, 100});
+    image.sprite = Sprite::create(Texture::create(picture));
+    image.sprite->border = {10, 10, 10, 10};
+    const auto green = [&] { return inkOf(shot(), &Pixel::g); };
+
+    image.keepsAspect = true;
+    EXPECT_EQ(green(), (Rect{85, 25, 25, 25}));
+    image.mode = Image::Mode::Sliced;
+    EXPECT_EQ(green(), (Rect{10, 10, 100, 40}));
+    image.mode = Image::Mode::Tiled;
+    EXPECT_EQ(green(), (Rect{10, 10, 190, 70}));
+    image.fillAmount = 0.25F;
+    EXPECT_EQ(green(), (Rect{10, 10, 45, 70}));
+}
+
+TEST_F(UiDrawing, MasksGroupsAndOrderApplyToWhatIsUnderThem) {
+    Canvas& canvas = addCanvas();
+    auto& mask = addAt<Mask>(canvas, {100, 100, 100, 100});
+    mask.object().add<Group>().alpha = 0.5F;
+    addAt<Image>(mask, {50, 50, 200, 200}).color = kRed;
+    auto& later = addAt<RawImage>(canvas, {180, 180, 100, 100});
+    later.color = kGreen;
+    shot();
+    EXPECT_TRUE(looksLike(pixelAt({160, 160}), {0.5F, 0, 0, 1}));
+    EXPECT_TRUE(looksLike(pixelAt({210, 160}), kBlack));
+    EXPECT_TRUE(looksLike(pixelAt({190, 190}), kGreen));
+    EXPECT_TRUE(looksLike(pixelAt({250, 250}), kGreen));
+
+    mask.object().add<Canvas>().order = 1;
+    shot();
+    EXPECT_TRUE(looksLike(pixelAt({190, 190}), {0.5F, 0.5F, 0, 1}));
+}
+
+} // namespace
