@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kHouseVideo = "movies/house";
 constexpr Vec2 kDiscSize{52, 52};
-constexpr float kDiscInset = 42;
+constexpr float kDiscInset = 16;
 
 /// A dark disc in a top corner, with `mark` drawn on it.
 SceneObject& addDisc(SceneObject& overlay, std::string name, Vec2 corner, const std::string& mark) {

@@ -13,7 +13,7 @@ extern "C" {
 namespace Movie {
 namespace {
 
-constexpr int kQuantiser = 3;
+constexpr int kQuantiser = 2;
 constexpr float kFadeOutFrames = Sound::kRate * .8f;
 
 void check(int result, const char* doing) {

@@ -24,6 +24,10 @@ std::string escapedFileAddress(const std::string& path) {
     return address;
 }
 
+void decodeInto(const std::shared_ptr<std::optional<Bitmap>>& picture, const WebResponse& file) {
+    *picture = Bitmap::decode(asBytes(file.body));
+}
+
 } // namespace
 
 void Util::FinishApp() {
@@ -111,8 +115,8 @@ Routine Util::ReadBytesEnum(std::string path, Callback<void(Bytes)> callback) {
 
 Routine Util::ReadPngEnum(std::string path, Callback<void(SpritePtr)> callback) {
     const auto picture = std::make_shared<std::optional<Bitmap>>();
-    const auto decode = [picture](WebResponse& file) { *picture = Bitmap::decode(asBytes(file.body)); };
-    const WebRequest request(escapedFileAddress(path), {.allowFiles = true, .postProcess = decode});
+    const WebRequest request(escapedFileAddress(path),
+                             {.allowFiles = true, .postProcess = std::bind_front(decodeInto, picture)});
     co_await request;
     if (!request.ok() || !*picture)
         co_return;
