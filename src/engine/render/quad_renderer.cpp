@@ -17,12 +17,13 @@ void main() {
     gl_Position = vec4(position, 0, 1);
 })";
 
+/// The bias keeps a shrunk picture from using a level smaller than it is shown, which would blur it.
 constexpr const char* kFragmentShader = R"(
 uniform highp sampler2D picture;
 in vec2 uv;
 flat in vec4 tint;
 out vec4 result;
-void main() { result = texture(picture, uv) * tint; })";
+void main() { result = texture(picture, uv, -0.7) * tint; })";
 
 /// Up to about this many texels a pixel, plain bilinear sampling leaves none out.
 constexpr float kMaxPlainShrink = 2.4F;

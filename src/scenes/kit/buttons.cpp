@@ -46,10 +46,8 @@ Widget<Ui::Image> pillSkin(Node parent, Tone tone, float height) {
     // shadow.
     constexpr Vec2 kSurround{2, 4};
     const bool isHuge = height > 90 && tone == Tone::Coral;
-    const auto image = skin(parent, "buttons/" + toneName(tone) +
-                                        (isHuge        ? "_huge"
-                                         : height < 56 ? "_small"
-                                                       : "_large"));
+    const char* cut = isHuge ? "_huge" : height > 68 ? "_large" : height > 52 ? "_medium" : "_small";
+    const auto image = skin(parent, "buttons/" + toneName(tone) + cut);
     image->sliceScale = height / (image->sprite->size().y - 2 * kSurround.y);
     const Vec2 out = -kSurround * image->sliceScale;
     return image.fill({out.x, out.y, out.x, out.y});
@@ -86,7 +84,8 @@ ButtonWidget roundButton(Node parent, const std::string& name, const Press& pres
     const bool isInside = hasCaption && options.bulk == Bulk::Huge;
     const float lift = lipOf(measures.diameter) * (isInside ? 1.7F : hasCaption ? 0.8F : 0.4F);
     ButtonParts parts;
-    parts.symbol = icon(widget, name, measures.roundIcon).at(kCenter, {0, lift});
+    parts.symbol =
+        icon(widget, name, measures.roundIcon * (hasCaption && !isInside ? 0.8F : 1)).at(kCenter, {0, lift});
     if (hasCaption) {
         TextLook look = Theme::kOverlay;
         look.size = measures.caption;

@@ -1,7 +1,7 @@
 #include "scenes/kit/labels.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/layout.h"
+#include "scenes/kit/layout.h"
 
 namespace Scenes {
 
@@ -9,15 +9,6 @@ namespace {
 
 constexpr float kSmallestShare = 0.65F;
 constexpr float kTallestParagraph = 380;
-
-/// Gives an object the width that it will be drawn at.
-void arrangeDownTo(const SceneObject& object) {
-    if (const SceneObject* parent = object.parent()) {
-        arrangeDownTo(*parent);
-        if (auto* layout = parent->get<Ui::Layout>())
-            layout->arrange();
-    }
-}
 
 /// Sizes one side of its box to a text.
 class TextFitter : public Ui::Element {
@@ -39,13 +30,8 @@ public:
         _measured = _text->text();
         _wrapWidth = wrapWidth;
 
-        Vec2 delta = box().sizeDelta();
-        delta[_axis] =
-            std::clamp(std::ceil(_text->preferredSize(wrapWidth)[_axis]) + _padding, _least, _most);
-        // It grows away from the edge that it is placed at.
-        const Vec2 shift = (delta - box().sizeDelta()) * (box().pivot() - box().anchorMin());
-        const Vec2 position = box().anchoredPosition() + shift;
-        box().setSizeDelta(delta).setAnchoredPosition(position);
+        const float length = std::ceil(_text->preferredSize(wrapWidth)[_axis]) + _padding;
+        setLength(box(), _axis, std::clamp(length, _least, _most));
     }
 
 private:
@@ -88,7 +74,6 @@ Widget<Ui::Text> paragraph(Node parent, std::string text, LabelOptions options) 
 }
 
 void hugText(Node node, Ui::Text& text, float padding, float least, float most) {
-    Widget(node, text).width(least);
     node.object().add<TextFitter>(text, 0, padding, least, most).arrange();
 }
 

@@ -22,6 +22,14 @@ Ui::Layout& lineUp(SceneObject& object, Kind kind, const LineOptions& options) {
     return layout;
 }
 
+void arrangeDownTo(const SceneObject& object) {
+    if (const SceneObject* parent = object.parent()) {
+        arrangeDownTo(*parent);
+        if (auto* layout = parent->get<Ui::Layout>())
+            layout->arrange();
+    }
+}
+
 Widget<Ui::Layout> row(Node parent, LineOptions options) {
     return container(parent, "Row", Kind::Row, options).height(Theme::kRowHeight);
 }

@@ -25,5 +25,8 @@ Widget<Ui::Box> spacer(Node parent);
 
 /// For the kit: makes a node line up its own children.
 Ui::Layout& lineUp(SceneObject& object, Ui::Layout::Kind kind, const LineOptions& options);
+/// For the kit: gives an object now the size that the rows and columns above it will give it when it is
+/// drawn.
+void arrangeDownTo(const SceneObject& object);
 
 } // namespace Scenes

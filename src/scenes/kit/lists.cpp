@@ -38,7 +38,7 @@ void turn(InfiniteScroll& pages, int direction) {
     constexpr float kPull = 0.2F;
     pages.setAnchoredPosition(pages.AnchoredPosition() -
                               kPull * static_cast<float>(direction) * pages.ItemScale());
-    pages.scrollRect->object().require<ScrollRectSticker>().onScroll({});
+    pages.object().parent()->require<ScrollRectSticker>().onScroll({});
 }
 
 Handle<Ui::Image> arrow(Node parent, Handle<InfiniteScroll> pages, int direction) {
@@ -81,8 +81,9 @@ Widget<InfiniteScroll> pages(Node parent, std::string name, ViewBuilder build, P
     widget->instantateItemCount = 3;
     widget->object().parent()->add<ScrollRectSticker>();
     widget->ItemBase = [build = std::move(build)](SceneObject& content) -> SceneObject& {
+        arrangeDownTo(content); // The list measures a page before anything has been drawn.
         return content.createChild("Page", [&](SceneObject& view) {
-            Ui::Box::of(view);
+            Widget(view, Ui::Box::of(view)).width(Ui::Box::of(*content.parent()).size().x);
             build({view, group(view, "Leaf").fill(kPageOverhang).object()});
         });
     };

@@ -94,6 +94,7 @@ Engine::AudioClipPtr effect(const std::string& name) {
 
 Widget<Ui::Button> pressable(Node node, const Press& press) {
     auto& button = node.add<Ui::Button>();
+    button.disabledTint = Theme::kLocked;
     const bool hasFace = &node.content() != &node.object();
     node.object().add<PressMotion>(button, hasFace ? &Ui::Box::of(node.content()) : nullptr);
 

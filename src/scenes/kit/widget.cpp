@@ -1,5 +1,7 @@
 #include "scenes/kit/widget.h"
 
+#include "engine/ui/layout.h"
+
 namespace Scenes {
 
 namespace {
@@ -26,17 +28,31 @@ float inwards(float anchor) {
 
 } // namespace
 
+void setLength(Ui::Box& box, int axis, float length) {
+    if (stretches(box, axis))
+        return anchorAxis(box, axis, kCenter, length, 0);
+    const float anchor = box.anchorMin()[axis];
+    const float shift = (length - box.sizeDelta()[axis]) * (box.pivot()[axis] - anchor);
+    anchorAxis(box, axis, Vec2(anchor), length, box.anchoredPosition()[axis] + shift);
+}
+
 void Node::resize(std::optional<float> width, std::optional<float> height) const {
     const std::array lengths{width, height};
     for (int axis : {0, 1}) {
-        if (const auto length = lengths[axis])
-            anchorAxis(box(), axis, *length == kFill ? Vec2{0, 1} : kCenter, *length, 0);
+        const auto length = lengths[axis];
+        if (length == kFill)
+            anchorAxis(box(), axis, {0, 1}, 0, 0);
+        else if (length)
+            setLength(box(), axis, *length);
     }
 }
 
 void Node::pin(Vec2 anchor, Vec2 margin) const {
     Ui::Box& own = box();
     own.ignoresLayout = true;
+    // A stack finds its height later, and grows about its pivot.
+    if (const auto* layout = object().get<Ui::Layout>(); layout && layout->fitsChildren)
+        own.setPivot({kCenter.x, anchor.y});
     for (int axis : {0, 1}) {
         const float length = own.sizeDelta()[axis];
         if (stretches(own, axis))
@@ -49,7 +65,7 @@ void Node::pin(Vec2 anchor, Vec2 margin) const {
 
 void Node::straddle(Vec2 anchor, Vec2 margin) const {
     pin(anchor, margin);
-    box().setAnchoredPosition(margin * Vec2{inwards(anchor.x), inwards(anchor.y)});
+    box().setPivot(kCenter).setAnchoredPosition(margin * Vec2{inwards(anchor.x), inwards(anchor.y)});
 }
 
 void Node::stretch(Ui::Insets insets) const {

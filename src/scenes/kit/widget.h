@@ -95,6 +95,9 @@ private:
     T* _part;
 };
 
+/// For the kit: sizes one axis of a box, which grows away from the edge that it is placed at.
+void setLength(Ui::Box& box, int axis, float length);
+
 /// An empty box that fills its parent: a layer of a screen, or the start of a widget.
 Widget<Ui::Box> group(Node parent, std::string name);
 
