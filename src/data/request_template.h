@@ -9,7 +9,7 @@ using Kavo::Common::Utils::Record;
 
 /// The part of the shell that sends server calls and classifies their answers. `Main` derives from it and
 /// provides the ShellServices. While there is no shell, nothing is sent.
-class RequestTemplate : public Engine::Component, public ShellServices {
+class RequestTemplate : public virtual Engine::Component, public ShellServices {
 public:
     /// Gives the connector its address and fields; false calls the request off.
     using Setup = Engine::Callback<bool(Kavo::Common::Net::ApiSecConnecter&)>;

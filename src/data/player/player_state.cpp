@@ -60,6 +60,10 @@ std::vector<Engine::Vec3> PlayerState::domePosTbl() {
     return raised(domeParam().prop);
 }
 
+std::vector<Engine::Vec3> PlayerState::friendDomePosTbl() {
+    return raised(friendDomeParam().prop);
+}
+
 std::vector<Engine::Vec3> PlayerState::footprintPosTbl() {
     return raised(domeParam().footprint);
 }

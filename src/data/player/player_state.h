@@ -47,6 +47,7 @@ public:
     static const BgMst::Param& bgParam();
     /// The 8 goods positions and the 15 footprint positions, a little above the ground.
     static std::vector<Engine::Vec3> domePosTbl();
+    static std::vector<Engine::Vec3> friendDomePosTbl();
     static std::vector<Engine::Vec3> footprintPosTbl();
     static std::vector<int> footprint();
     /// A copy of the lists "asset_ids" and "chara_ids" of the goods that have turned deluxe.

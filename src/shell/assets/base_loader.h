@@ -10,7 +10,7 @@ namespace AssetBundles {
 /// Loads named assets out of bundles and hands each to a callback, in a later frame, with a value of the
 /// caller's. With `unload` the bundle is released right after; otherwise at the next `ClearAssetBundles`. An
 /// asset that is missing calls nothing back, and while the manager has an error no load starts.
-class BaseLoader : public Engine::Component {
+class BaseLoader : public virtual Engine::Component {
 public:
     using Names = std::vector<std::string>;
 

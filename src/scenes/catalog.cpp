@@ -1,0 +1,22 @@
+#include "scenes/catalog.h"
+
+#include "common/components/model_components.h"
+#include "data/const.h"
+#include "engine/assets/component_registry.h"
+#include "engine/scene/world.h"
+#include "shell/assets/rotation_zero.h"
+
+namespace Scenes {
+
+using namespace Engine;
+using namespace Kavo::Pomu::App;
+
+void defineScenes() {
+    Kavo::Common::Components::registerModelComponents();
+    ComponentRegistry::add<Common::RotationZero>("RotationZero");
+
+    World::define("Main", buildMain);
+    World::define(Const::SCENE_TITLE, buildTitle);
+}
+
+} // namespace Scenes

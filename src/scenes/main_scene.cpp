@@ -1,0 +1,83 @@
+#include "device/video/video_player.h"
+#include "device/web/web_view.h"
+#include "scenes/catalog.h"
+#include "scenes/kit/kit.h"
+#include "shell/main.h"
+
+namespace Scenes {
+
+using Kavo::Pomu::App::Main;
+
+namespace {
+
+/// Over every scene, the movie and the web pages.
+constexpr int kCoverOrder = Device::WebView::kSortOrder + 100;
+constexpr int kPopupOrder = kCoverOrder + 100;
+
+/// Up from the first frame, so it is the splash screen too.
+void loadingCover(Node parent, Main& main) {
+    const auto cover = fader(parent);
+    cover.object().setActive(true);
+    main._fadeCtrl = cover;
+
+    const auto middle = stack(cover, {.gap = 2 * Theme::kGap}).width(Theme::kQuestionWidth).at(kCenter);
+    bob(picture(group(middle, "Logo").height(150), "logo").size(338, 150));
+
+    const auto tip = panel(middle, Theme::kQuestionWidth).named("Tip");
+    main._pnlTipsTran = tip;
+    ribbon(tip, "Tip", Tone::Mint).on(kTop);
+    spacer(tip).height(4);
+    main._txtTips = paragraph(tip, "");
+
+    const auto progress = row(middle, {.gap = 4}).named("Progress");
+    spin(picture(progress, "spinner").size(40));
+    main._txtLoadProg = word(progress, "0", {.look = Theme::kHeading});
+    word(progress, "%", {.look = Theme::kHeading});
+}
+
+void alertPopup(Node parent, Main& main) {
+    const auto alert = popup(parent, "Alert", {.width = Theme::kPanelWidth});
+    main._alertPopup = alert;
+    icon(alert, "info", 64);
+    message(alert);
+    main._alertPopupBtns = {
+        choices(alert, noOrYes("Guest", "Sign in")),
+        choices(alert, noOrYes()),
+        choices(alert, noOrYes("New guest", "Carry on")),
+        choices(alert, okay()),
+    };
+}
+
+void errorPopup(Node parent, Main& main) {
+    const auto error = popup(parent, "Error", {.title = "Oh dear", .tone = Tone::Lilac, .width = Theme::kQuestionWidth});
+    main._popup = error;
+    icon(error, "warning", 84);
+    // The errors' own titles are codes, or repeat the message: the ribbon keeps its words.
+    error->_txtTitle = paragraph(error, "", {.look = Theme::kSmall});
+    message(error);
+    choices(error, noOrYes("Cancel", "Try again"));
+}
+
+} // namespace
+
+void buildMain(SceneObject& root) {
+    // Everything hangs from this object, which the loader makes outlive the scenes.
+    SceneObject& shell = root.createChild("Main");
+    auto& main = shell.add<Main>();
+    uiCamera(shell, "MainCamera", -100).clearColor = Theme::kCream;
+
+    auto& movie = shell.createChild("Movie").add<Device::VideoPlayer>();
+    movie.movie = "movies/opening";
+    movie.sortOrder = Main::kMovieOrder;
+    main._videoPlayer = movie;
+
+    const auto covers = canvas(shell, "Covers", {}, kCoverOrder);
+    main._lightLoading = lightLoadingCover(covers);
+    loadingCover(covers, main);
+
+    const auto popups = canvas(shell, "Popups", {}, kPopupOrder);
+    alertPopup(popups, main);
+    errorPopup(popups, main);
+}
+
+} // namespace Scenes
