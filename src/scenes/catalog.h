@@ -6,7 +6,8 @@ class SceneObject;
 
 namespace Scenes {
 
-/// Makes the built-in scenes, and the components that models may carry, known by name. "Main" starts the game.
+/// Makes the built-in scenes, and the components that models may carry, known by name. "Main" starts the
+/// game.
 void defineScenes();
 
 // Each scene is built by the function of its own file.

@@ -28,7 +28,8 @@ SceneObject& tableau(SceneObject& root, const Stage& stage) {
     backdrop(world, camera, "title");
 
     SceneObject& dome = world.createChild("Dome");
-    Kavo::Common::Utils::ExtensionGameObject::InstantiateChildFromPrefabs(dome, "models/Title", "Title", true);
+    Kavo::Common::Utils::ExtensionGameObject::InstantiateChildFromPrefabs(dome, "models/Title", "Title",
+                                                                          true);
     return dome;
 }
 
@@ -47,12 +48,15 @@ Node buttons(Node parent, Title& title) {
     pulse(button(first, "Start", send(title, TITLE_ON_CLICK_START), {.bulk = Bulk::Huge}).width(280), 0.015F);
     const auto extras = row(first, {.gap = 18});
     button(extras, "Viewer", send(title, TITLE_ON_VIEWER), {Tone::Cream, Bulk::Small, "eye"}).width(156);
-    button(extras, "Clear data", send(title, TITLE_ON_CAHCE_CLEAR), {Tone::Cream, Bulk::Small, "trash"}).width(156);
+    button(extras, "Clear data", send(title, TITLE_ON_CAHCE_CLEAR), {Tone::Cream, Bulk::Small, "trash"})
+        .width(156);
 
     const auto welcome = column(foot, {.align = kTop}).named("Welcome").fill().hidden();
     title._pnlAndroidBtn = welcome;
-    button(welcome, "Sign in with Vesk", send(title, TITLE_ON_LOGIN_VESK), {Tone::Mint, Bulk::Large, "friends"});
-    button(welcome, "Play as a guest", send(title, TITLE_ON_LOGIN_GUEST), {Tone::Cream, Bulk::Medium, "guest"});
+    button(welcome, "Sign in with Vesk", send(title, TITLE_ON_LOGIN_VESK),
+           {Tone::Mint, Bulk::Large, "friends"});
+    button(welcome, "Play as a guest", send(title, TITLE_ON_LOGIN_GUEST),
+           {Tone::Cream, Bulk::Medium, "guest"});
     title._pnlIosBtn = group(foot, "OtherWelcome").hidden();
 
     const auto id = row(foot, {.gap = 4}).named("UserId").height(24).at(kBottom, {0, 6});
@@ -78,8 +82,10 @@ void terms(Node parent, Title& title) {
 
 void serverPicker(Node parent, Title& title) {
     const auto picker = row(parent, {.gap = 8}).named("ServerPicker").width(Theme::kPanelWidth).at(kTop);
-    roundButton(picker, "options", call({&title, &Title::PickNextServer}), {.bulk = Bulk::Small}).named("Server");
-    title._txtServer = label(picker, Const::url, {.look = Theme::kSmall, .align = kLeft, .color = Theme::kWhite});
+    roundButton(picker, "options", call({&title, &Title::PickNextServer}), {.bulk = Bulk::Small})
+        .named("Server");
+    title._txtServer =
+        label(picker, Const::url, {.look = Theme::kSmall, .align = kLeft, .color = Theme::kWhite});
 }
 
 /// The dome, the logo and the buttons spring up, one after the other.
@@ -88,7 +94,8 @@ Engine::Animator& opening(Node parent, std::vector<Handle<SceneObject>> cast) {
     const auto pose = [cast = std::move(cast)](SceneObject&, float progress) {
         float cue = kFirstCue;
         for (const Handle<SceneObject>& member : cast) {
-            member->transform().setLocalScale(Engine::Vec3(std::max(overshoot((progress - cue) / kSpring), 0.001F)));
+            member->transform().setLocalScale(
+                Engine::Vec3(std::max(overshoot((progress - cue) / kSpring), 0.001F)));
             cue += kBetweenCues;
         }
     };
@@ -107,7 +114,8 @@ void buildTitle(SceneObject& root) {
     const Stage stage(root);
     const auto screen = group(stage.ui, "Title");
     title._uiRoot = screen;
-    title._openingAnimator = opening(screen, {tableau(root, stage), heading(screen).object(), buttons(screen, title).object()});
+    title._openingAnimator =
+        opening(screen, {tableau(root, stage), heading(screen).object(), buttons(screen, title).object()});
     if (Debug::isDebugBuild)
         serverPicker(screen, title);
     terms(screen, title);

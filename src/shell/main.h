@@ -12,8 +12,9 @@ class VideoPlayer;
 
 namespace Kavo::Pomu::App {
 
-/// The shell: it starts the game up and then outlives every scene. Its services are static, and do nothing while
-/// there is no shell. Loads and scene changes run on the shell, so they outlive the scene that asked for them.
+/// The shell: it starts the game up and then outlives every scene. Its services are static, and do nothing
+/// while there is no shell. Loads and scene changes run on the shell, so they outlive the scene that asked
+/// for them.
 class Main : public AssetBundles::BaseLoader, public RequestTemplate, public Kavo::Common::UI::LightLoading {
     using Routine = Engine::Routine;
     using Action = Engine::Action;
@@ -41,11 +42,12 @@ public:
     /// After a start-up that was given up: offers to load the master data again. See `isInitEnd` afterwards.
     static Routine OfferToLoadData();
 
-    // Scenes. A caller sets `MinLoadingProgress` and calls `SceneChange`; the new scene starts its loads, awaits
-    // `WaitLoadingAsset(true)`, and then calls `MaxLoadingProgress` and `FadeIn`.
+    // Scenes. A caller sets `MinLoadingProgress` and calls `SceneChange`; the new scene starts its loads,
+    // awaits `WaitLoadingAsset(true)`, and then calls `MaxLoadingProgress` and `FadeIn`.
 
     /// Ignored while another change is running. Every scene is built in, so the bundle's name is not used.
-    static void SceneChange(const std::string& scene_bundle, const std::string& scene, bool auto_fadein = false);
+    static void SceneChange(const std::string& scene_bundle, const std::string& scene,
+                            bool auto_fadein = false);
     /// Loads the present scene afresh; never ignored.
     static void ReSceneChange(bool auto_fadein = false);
     /// Empty before the first change.
@@ -74,40 +76,53 @@ public:
 
     /// Starts a load as `BaseLoader` describes it; `cb` gets `no` back with the asset:
     ///
-    ///     Main::LoadAssetBundle<Engine::Model>(bundle, path, 0, true, {this, [this](int, SceneObject& object) {}});
-    ///     Main::LoadAssetBundle<Engine::Sprite>(bundle, paths, ids, false, {this, [this](int id, SpritePtr) {}});
+    ///     Main::LoadAssetBundle<Engine::Model>(bundle, path, 0, true, {this, [this](int, SceneObject&
+    ///     object) {}}); Main::LoadAssetBundle<Engine::Sprite>(bundle, paths, ids, false, {this, [this](int
+    ///     id, SpritePtr) {}});
     template <class TAsset, class TVal>
-    static void LoadAssetBundle(std::string bundle, std::string path, TVal no, bool unload, AssetBundles::LoadCallback<TAsset, TVal> cb) {
+    static void LoadAssetBundle(std::string bundle, std::string path, TVal no, bool unload,
+                                AssetBundles::LoadCallback<TAsset, TVal> cb) {
         if (_sInst)
-            _sInst->start(_sInst->LoadAsset<TAsset>(std::move(bundle), std::move(path), std::move(no), unload, std::move(cb)));
+            _sInst->start(_sInst->LoadAsset<TAsset>(std::move(bundle), std::move(path), std::move(no), unload,
+                                                    std::move(cb)));
     }
     template <class TAsset, class TVal>
-    static void LoadAssetBundle(std::string bundle, Names paths, std::vector<TVal> nos, bool unload, AssetBundles::LoadCallback<TAsset, TVal> cb) {
+    static void LoadAssetBundle(std::string bundle, Names paths, std::vector<TVal> nos, bool unload,
+                                AssetBundles::LoadCallback<TAsset, TVal> cb) {
         if (_sInst)
-            _sInst->start(_sInst->LoadAsset<TAsset>(std::move(bundle), std::move(paths), std::move(nos), unload, std::move(cb)));
+            _sInst->start(_sInst->LoadAsset<TAsset>(std::move(bundle), std::move(paths), std::move(nos),
+                                                    unload, std::move(cb)));
     }
     template <class TAsset, class TVal>
-    static void LoadAssetBundleBulk(Names bundles, Names paths, std::vector<TVal> nos, bool unload, AssetBundles::LoadCallback<TAsset, TVal> cb) {
+    static void LoadAssetBundleBulk(Names bundles, Names paths, std::vector<TVal> nos, bool unload,
+                                    AssetBundles::LoadCallback<TAsset, TVal> cb) {
         if (_sInst)
-            _sInst->start(_sInst->LoadAssetBulk<TAsset>(std::move(bundles), std::move(paths), std::move(nos), unload, std::move(cb)));
+            _sInst->start(_sInst->LoadAssetBulk<TAsset>(std::move(bundles), std::move(paths), std::move(nos),
+                                                        unload, std::move(cb)));
     }
 
     // Popups. A second request waits its turn, and one whose caller has gone is withdrawn.
 
-    /// Shows `message`, or else the code's text, and ends when the alert has closed. The answers 0, 1 and 2 (the
-    /// back key) run the three callbacks.
-    static Routine AlertPopup(int index, MessageCode code, Action yes_cb, Action no_cb, Action cancel_cb, Dimmer _gray_scale = {}, std::optional<std::string> message = {});
+    /// Shows `message`, or else the code's text, and ends when the alert has closed. The answers 0, 1 and 2
+    /// (the back key) run the three callbacks.
+    static Routine AlertPopup(int index, MessageCode code, Action yes_cb, Action no_cb, Action cancel_cb,
+                              Dimmer _gray_scale = {}, std::optional<std::string> message = {});
     /// Answer 0 runs `guest_cb`, answer 1 `vesk_cb`.
-    static Routine AlertPopupLogin(MessageCode code, Action vesk_cb, Action guest_cb, Dimmer _gray_scale = {});
-    static Routine AlertPopupYesNo(MessageCode code, Action yes_cb, Action no_cb = {}, Dimmer _gray_scale = {});
-    static Routine AlertPopupYesReset(MessageCode code, Action yes_cb, Action reset_cb, Dimmer _gray_scale = {});
+    static Routine AlertPopupLogin(MessageCode code, Action vesk_cb, Action guest_cb,
+                                   Dimmer _gray_scale = {});
+    static Routine AlertPopupYesNo(MessageCode code, Action yes_cb, Action no_cb = {},
+                                   Dimmer _gray_scale = {});
+    static Routine AlertPopupYesReset(MessageCode code, Action yes_cb, Action reset_cb,
+                                      Dimmer _gray_scale = {});
     static Routine AlertPopupYes(MessageCode code, Action yes_cb = {}, Dimmer _gray_scale = {});
-    static Routine AlertPopupYesWithMessage(MessageCode code, Action yes_cb, Dimmer _gray_scale, std::string message);
+    static Routine AlertPopupYesWithMessage(MessageCode code, Action yes_cb, Dimmer _gray_scale,
+                                            std::string message);
 
     /// Asks whether to try again, and ends once answered. Only the form with a title uses the dimmer.
     static Routine ErrorPopup(MessageCode code, Action retry_cb, Action cancel_cb, Dimmer _gray_scale = {});
     static Routine ErrorPopup(std::string msg, Action retry_cb, Action cancel_cb, Dimmer _gray_scale = {});
-    static Routine ErrorPopup(std::optional<std::string> title, std::string msg, Action retry_cb, Action cancel_cb, Dimmer _gray_scale = {});
+    static Routine ErrorPopup(std::optional<std::string> title, std::string msg, Action retry_cb,
+                              Action cancel_cb, Dimmer _gray_scale = {});
     /// The error popup itself.
     static Engine::Handle<Popup> GetPopup() { return _sInst ? _sInst->_popup : nullptr; }
     /// Whether either popup is on the screen: the back key is then its answer, and nobody else's.
@@ -148,7 +163,8 @@ public:
 
 private:
     // For the layers below.
-    Routine showErrorPopup(std::optional<std::string> title, std::string message, Action retry, Action cancel) override;
+    Routine showErrorPopup(std::optional<std::string> title, std::string message, Action retry,
+                           Action cancel) override;
     Routine showAlert(MessageCode code, std::optional<std::string> message) override;
     void resetLoadingBar() override { MinLoadingProgress(0); }
     void changeToTitle() override;

@@ -8,7 +8,8 @@ using namespace Engine;
 using AssetBundles::AssetBundleManager;
 
 void Main::onUpdate() {
-    showProgress(std::max(_loadingProg, lerp(_loadingProg, AssetBundleManager::LoadingProgress(), Time::delta())));
+    showProgress(
+        std::max(_loadingProg, lerp(_loadingProg, AssetBundleManager::LoadingProgress(), Time::delta())));
 }
 
 void Main::showProgress(float fraction) {

@@ -13,7 +13,8 @@ std::string textOf(MessageCode code) {
 
 } // namespace
 
-Routine Main::AlertPopup(int index, MessageCode code, Action yes_cb, Action no_cb, Action cancel_cb, Dimmer _gray_scale, std::optional<std::string> message) {
+Routine Main::AlertPopup(int index, MessageCode code, Action yes_cb, Action no_cb, Action cancel_cb,
+                         Dimmer _gray_scale, std::optional<std::string> message) {
     if (!_sInst || index >= std::ssize(_sInst->_alertPopupBtns))
         co_return;
     const Handle<Popup> popup = _sInst->_alertPopup;
@@ -30,7 +31,8 @@ Routine Main::AlertPopup(int index, MessageCode code, Action yes_cb, Action no_c
 }
 
 Routine Main::AlertPopupLogin(MessageCode code, Action vesk_cb, Action guest_cb, Dimmer _gray_scale) {
-    return AlertPopup(kLoginButtons, code, std::move(guest_cb), std::move(vesk_cb), {}, std::move(_gray_scale));
+    return AlertPopup(kLoginButtons, code, std::move(guest_cb), std::move(vesk_cb), {},
+                      std::move(_gray_scale));
 }
 
 Routine Main::AlertPopupYesNo(MessageCode code, Action yes_cb, Action no_cb, Dimmer _gray_scale) {
@@ -38,15 +40,18 @@ Routine Main::AlertPopupYesNo(MessageCode code, Action yes_cb, Action no_cb, Dim
 }
 
 Routine Main::AlertPopupYesReset(MessageCode code, Action yes_cb, Action reset_cb, Dimmer _gray_scale) {
-    return AlertPopup(kYesResetButtons, code, std::move(yes_cb), std::move(reset_cb), {}, std::move(_gray_scale));
+    return AlertPopup(kYesResetButtons, code, std::move(yes_cb), std::move(reset_cb), {},
+                      std::move(_gray_scale));
 }
 
 Routine Main::AlertPopupYes(MessageCode code, Action yes_cb, Dimmer _gray_scale) {
     return AlertPopup(kYesButton, code, std::move(yes_cb), {}, {}, std::move(_gray_scale));
 }
 
-Routine Main::AlertPopupYesWithMessage(MessageCode code, Action yes_cb, Dimmer _gray_scale, std::string message) {
-    return AlertPopup(kYesButton, code, std::move(yes_cb), {}, {}, std::move(_gray_scale), std::move(message));
+Routine Main::AlertPopupYesWithMessage(MessageCode code, Action yes_cb, Dimmer _gray_scale,
+                                       std::string message) {
+    return AlertPopup(kYesButton, code, std::move(yes_cb), {}, {}, std::move(_gray_scale),
+                      std::move(message));
 }
 
 Routine Main::ErrorPopup(MessageCode code, Action retry_cb, Action cancel_cb, Dimmer /*_gray_scale*/) {
@@ -57,7 +62,8 @@ Routine Main::ErrorPopup(std::string msg, Action retry_cb, Action cancel_cb, Dim
     return ErrorPopup(std::nullopt, std::move(msg), std::move(retry_cb), std::move(cancel_cb));
 }
 
-Routine Main::ErrorPopup(std::optional<std::string> title, std::string msg, Action retry_cb, Action cancel_cb, Dimmer _gray_scale) {
+Routine Main::ErrorPopup(std::optional<std::string> title, std::string msg, Action retry_cb, Action cancel_cb,
+                         Dimmer _gray_scale) {
     if (!_sInst)
         co_return;
     const Handle<Popup> popup = _sInst->_popup;
@@ -65,7 +71,8 @@ Routine Main::ErrorPopup(std::optional<std::string> title, std::string msg, Acti
     co_await turn.come();
 
     const Lifetime scope;
-    const Popup::Answer onAnswer{scope, [&](int result) { (result == Popup::BTN_YES ? retry_cb : cancel_cb)(); }};
+    const Popup::Answer onAnswer{scope,
+                                 [&](int result) { (result == Popup::BTN_YES ? retry_cb : cancel_cb)(); }};
     // No title must not mean the last error's.
     co_await popup->OpenEnum(title.value_or(""), msg, onAnswer, _gray_scale);
     popup->Close();
@@ -75,7 +82,8 @@ bool Main::isPopupOpen() {
     return _sInst && (_sInst->_popup->object().activeSelf() || _sInst->_alertPopup->object().activeSelf());
 }
 
-Routine Main::showErrorPopup(std::optional<std::string> title, std::string message, Action retry, Action cancel) {
+Routine Main::showErrorPopup(std::optional<std::string> title, std::string message, Action retry,
+                             Action cancel) {
     return ErrorPopup(std::move(title), std::move(message), std::move(retry), std::move(cancel));
 }
 

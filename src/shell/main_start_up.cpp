@@ -125,7 +125,8 @@ Routine Main::loadData() {
         AssetBundleManager::ClearError();
     }
 
-    Kavo::Common::Net::ApiSecConnecter::SetAppVer(std::string(Application::kVersion), PomuData::confMst()->mstVer);
+    Kavo::Common::Net::ApiSecConnecter::SetAppVer(std::string(Application::kVersion),
+                                                  PomuData::confMst()->mstVer);
     _isInitEnd = true;
 }
 
@@ -138,7 +139,8 @@ Routine Main::OfferToLoadData() {
 
 Routine Main::askToLoadAgain(Action retry) {
     AssetBundleManager::DebugLogError();
-    return AlertPopupYesWithMessage(MessageCode::NETWORK_ERROR_SERVER, std::move(retry), {}, "Load Data Error");
+    return AlertPopupYesWithMessage(MessageCode::NETWORK_ERROR_SERVER, std::move(retry), {},
+                                    "Load Data Error");
 }
 
 } // namespace Kavo::Pomu::App

@@ -9,8 +9,8 @@ namespace Kavo::Pomu::App {
 /// Gives a shared popup to one routine at a time, in the order in which they asked.
 class PopupQueue {
 public:
-    /// A routine's place in the queue, held as one of its locals. If the routine is ended while its question is
-    /// still open, the question is withdrawn.
+    /// A routine's place in the queue, held as one of its locals. If the routine is ended while its question
+    /// is still open, the question is withdrawn.
     class Turn {
     public:
         Turn(PopupQueue& queue, Engine::Handle<Kavo::Common::UI::UiPopupCpn> popup);

@@ -18,8 +18,9 @@ namespace {
 
 constexpr float kOpeningEnd = 0.9F;
 constexpr int kViewerDownloads = 5;
-constexpr const char* kUserAgent = "Mozilla/5.0 (iPhone; CPU iPhone OS 7_1_2 like Mac OS X) AppleWebKit/537.51.2 "
-                                   "(KHTML, like Gecko) Version/7.0 Mobile/11D257 Safari/9537.53";
+constexpr const char* kUserAgent =
+    "Mozilla/5.0 (iPhone; CPU iPhone OS 7_1_2 like Mac OS X) AppleWebKit/537.51.2 "
+    "(KHTML, like Gecko) Version/7.0 Mobile/11D257 Safari/9537.53";
 
 } // namespace
 
@@ -55,7 +56,8 @@ Routine Title::TitleState() {
     _openingAnimator->setEnabled(false);
 
     while (true) {
-        const auto pressed = take({TITLE_ON_CLICK_START, TITLE_ON_CAHCE_CLEAR, TITLE_ON_VIEWER, TITLE_ON_EXIT});
+        const auto pressed =
+            take({TITLE_ON_CLICK_START, TITLE_ON_CAHCE_CLEAR, TITLE_ON_VIEWER, TITLE_ON_EXIT});
         if (pressed && pressed != TITLE_ON_EXIT && !Main::isInitEnd())
             co_await Main::OfferToLoadData();
 
@@ -66,7 +68,8 @@ Routine Title::TitleState() {
         } else if (pressed == TITLE_ON_CAHCE_CLEAR) {
             co_await askToClearData();
         } else if (pressed == TITLE_ON_CLICK_START) {
-            StateChange(PomuData::isAgreeTermsOfService() ? &Title::CheckLoginHistoryState : &Title::TermsOfServicesState);
+            StateChange(PomuData::isAgreeTermsOfService() ? &Title::CheckLoginHistoryState
+                                                          : &Title::TermsOfServicesState);
             co_return;
         } else if (pressed == TITLE_ON_VIEWER) {
             Main::MinLoadingProgress(kViewerDownloads);
@@ -91,7 +94,8 @@ Routine Title::askToClearData() {
 Routine Title::askToExit() {
     // The message table may be what failed to load.
     const auto fallback = Main::isInitEnd() ? std::nullopt : std::optional<std::string>("Leave the game?");
-    return Main::AlertPopup(Main::kYesNoButtons, MessageCode::EXIT_ALERT, &Kavo::Common::Utils::Util::FinishApp, {}, {}, {}, fallback);
+    return Main::AlertPopup(Main::kYesNoButtons, MessageCode::EXIT_ALERT,
+                            &Kavo::Common::Utils::Util::FinishApp, {}, {}, {}, fallback);
 }
 
 Routine Title::TermsOfServicesState() {

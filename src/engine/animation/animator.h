@@ -24,6 +24,7 @@ public:
     void setTrigger(std::string_view trigger);
     /// Holds the pose until the next play(), setTrigger() or activation.
     void stop() { _stopped = true; }
+    bool stopped() const { return _stopped; }
 
     StateInfo state() const;
     bool hasState(std::string_view name) const;

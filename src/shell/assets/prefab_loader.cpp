@@ -48,23 +48,25 @@ Order domeOrder(const DomeMst::Param& dome) {
 }
 
 Order foodOrder(const DomeMst::Param& dome) {
-    return {.bundle = Const::DOME_COMMON, .path = Const::FOOD_PREFAB_PATH, .layer = Const::LAYER_PROP_NO, .position = dome.food01};
+    return {.bundle = Const::DOME_COMMON,
+            .path = Const::FOOD_PREFAB_PATH,
+            .layer = Const::LAYER_PROP_NO,
+            .position = dome.food01};
 }
 
 Order shipOrder(const FoodMst::Param& food) {
-    return {.bundle = food.shipAssetBundleName, .path = food.shipPath, .layer = Const::LAYER_PROP_NO, .active = false};
+    return {.bundle = food.shipAssetBundleName,
+            .path = food.shipPath,
+            .layer = Const::LAYER_PROP_NO,
+            .active = false};
 }
 
 std::optional<Vec3> adBoxPosition(int domeId) {
     switch (domeId) {
-    case Const::ASSET_BG001:
-        return Vec3(2, 7.5F, 1);
-    case Const::ASSET_BG002:
-        return Vec3(3, -3.75F, 1);
-    case Const::ASSET_BG003:
-        return Vec3(-4.5F, 1, 1);
-    default:
-        return std::nullopt;
+    case Const::ASSET_BG001: return Vec3(2, 7.5F, 1);
+    case Const::ASSET_BG002: return Vec3(3, -3.75F, 1);
+    case Const::ASSET_BG003: return Vec3(-4.5F, 1, 1);
+    default: return std::nullopt;
     }
 }
 
@@ -78,7 +80,8 @@ void PrefabLoader::LoadDataMst() {
             Log::error(std::string("The master data cannot be used: ") + failure.what());
         }
     };
-    Main::LoadAssetBundle<Json>(Const::DATA_MST_ASSET_BUNDLE_NAME, Const::DATA_MST_ASSET_PATH, 0, true, arrive);
+    Main::LoadAssetBundle<Json>(Const::DATA_MST_ASSET_BUNDLE_NAME, Const::DATA_MST_ASSET_PATH, 0, true,
+                                arrive);
 }
 
 void PrefabLoader::LoadDome(Node& root, Arrival cb) {
@@ -113,7 +116,10 @@ void PrefabLoader::LoadFootPrint(Node& dome, ObjectList& list) {
     for (std::size_t i = 0; i < std::min(ids.size(), positions.size()); ++i) {
         if (const FootPrintMst::Param* row = PomuData::footPrintDic().find(ids[i])) {
             load(dome,
-                 {.bundle = row->assetBundleName, .path = row->path, .unload = true, .layer = Const::LAYER_PROP_NO,
+                 {.bundle = row->assetBundleName,
+                  .path = row->path,
+                  .unload = true,
+                  .layer = Const::LAYER_PROP_NO,
                   .position = positions[i] + dome.transform().position()},
                  {list, [&list](SceneObject& print) { list.objects.emplace_back(print); }});
         }
@@ -130,23 +136,33 @@ void PrefabLoader::UnLoadGameObject(ObjectList& list) {
 void PrefabLoader::LoadTreasureBox(Node& dome, Arrival cb) {
     const DomeMst::Param& row = PomuData::friendDomeParam();
     load(dome,
-         {.bundle = row.treasureBoxAssetBundleName, .path = row.treasureBoxPath, .layer = Const::LAYER_PROP_NO,
-          .position = row.treasureBoxPos, .active = false},
+         {.bundle = row.treasureBoxAssetBundleName,
+          .path = row.treasureBoxPath,
+          .layer = Const::LAYER_PROP_NO,
+          .position = row.treasureBoxPos,
+          .active = false},
          cb);
 }
 
 void PrefabLoader::LoadAdTreasureBox(Node& dome, Arrival cb) {
     load(dome,
-         {.bundle = "treasure_01", .path = "Treasure01", .unload = true, .layer = Const::LAYER_PROP_NO,
-          .position = adBoxPosition(PomuData::domeId()), .active = false},
+         {.bundle = "treasure_01",
+          .path = "Treasure01",
+          .unload = true,
+          .layer = Const::LAYER_PROP_NO,
+          .position = adBoxPosition(PomuData::domeId()),
+          .active = false},
          cb);
 }
 
 void PrefabLoader::LoadBook(Node& parent, Arrival cb) {
     const ConfigMst::Param& config = *PomuData::confMst();
     load(parent,
-         {.bundle = config.charaBookAssetBundleName, .path = config.charaBookAssetPath, .unload = true,
-          .layer = Const::LAYER_CHARA_EX_TOP_NO, .active = false},
+         {.bundle = config.charaBookAssetBundleName,
+          .path = config.charaBookAssetPath,
+          .unload = true,
+          .layer = Const::LAYER_CHARA_EX_TOP_NO,
+          .active = false},
          cb);
 }
 

@@ -6,8 +6,9 @@
 
 namespace Kavo::Pomu::App::Common {
 
-/// Brings the objects of the dome scenes out of their bundles and puts them in place. Every load returns at once:
-/// await `Main::WaitLoadingAsset`. What is missing, or no longer has a node to go under, calls nothing back.
+/// Brings the objects of the dome scenes out of their bundles and puts them in place. Every load returns at
+/// once: await `Main::WaitLoadingAsset`. What is missing, or no longer has a node to go under, calls nothing
+/// back.
 class PrefabLoader {
 public:
     using Node = Engine::SceneObject;
@@ -21,8 +22,8 @@ public:
     static void LoadDome(Node& root, Arrival cb);
     static void LoadFriendDome(Node& root, Arrival cb);
 
-    /// Rebuilds `dic` for the dome's present goods and creatures. It reuses the objects that `dic` held, loads the
-    /// others, and destroys those that are left over.
+    /// Rebuilds `dic` for the dome's present goods and creatures. It reuses the objects that `dic` held,
+    /// loads the others, and destroys those that are left over.
     static void LoadMotionPrefabs(Node& dome, MotionPrefabDic& dic);
     static void LoadFriendMotionPrefabs(Node& dome, MotionPrefabDic& dic);
     /// The goods preview, which takes the place of any earlier record of one.
@@ -46,7 +47,8 @@ public:
     static void LoadBook(Node& parent, Arrival cb);
 
     /// Idling, on no particular layer.
-    static void LoadChara(Node& parent, int charaId, Engine::Callback<void(int charaId, Engine::SceneObject&)> cb);
+    static void LoadChara(Node& parent, int charaId,
+                          Engine::Callback<void(int charaId, Engine::SceneObject&)> cb);
 
     /// Fill `PomuData::propSprDic` and `charaSprDic` with the icons that they still lack.
     static void MakePropSprDic();

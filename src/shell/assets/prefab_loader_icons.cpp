@@ -8,7 +8,8 @@ using namespace Engine;
 
 namespace {
 
-/// Starts one load for each sheet that holds an icon which `icons` lacks, and returns the table that they fill.
+/// Starts one load for each sheet that holds an icon which `icons` lacks, and returns the table that they
+/// fill.
 template <class Row>
 SpriteTable complete(SpriteTable icons, const IdMap<Row>& rows) {
     if (!icons)
@@ -24,12 +25,14 @@ SpriteTable complete(SpriteTable icons, const IdMap<Row>& rows) {
         if (icons->contains(id))
             continue;
         const auto known = std::ranges::find(sheets, row.iconAssetBundleName, &Sheet::bundle);
-        Sheet& sheet = known != sheets.end() ? *known : sheets.emplace_back(Sheet{.bundle = row.iconAssetBundleName});
+        Sheet& sheet =
+            known != sheets.end() ? *known : sheets.emplace_back(Sheet{.bundle = row.iconAssetBundleName});
         sheet.names.push_back(row.iconPath);
         sheet.ids.push_back(id);
     }
 
-    const auto store = Callback<void(int, SpritePtr)>::unowned([icons](int id, SpritePtr icon) { icons->set(id, std::move(icon)); });
+    const auto store = Callback<void(int, SpritePtr)>::unowned(
+        [icons](int id, SpritePtr icon) { icons->set(id, std::move(icon)); });
     for (const Sheet& sheet : sheets)
         Main::LoadAssetBundle<Sprite>(sheet.bundle, sheet.names, sheet.ids, false, store);
     return icons;

@@ -122,7 +122,8 @@ private:
         place = object;
         PrefabLoader::playIdle(object);
         const Vec3 at = object.transform().position();
-        Debug::Log(fmt::format("{} : ({}, {}, {})", layer == Const::LAYER_PROP_NO ? "pp" : "ch", at.x, at.y, at.z));
+        Debug::Log(
+            fmt::format("{} : ({}, {}, {})", layer == Const::LAYER_PROP_NO ? "pp" : "ch", at.x, at.y, at.z));
     }
 
     MotionPrefabDic& _dic;
