@@ -1,6 +1,6 @@
+#include "engine/core/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text/utf8.h"
 #include "engine/ui/world_text.h"
 #include "tests/support/drawing_test.h"
 #include "tests/support/ui_builders.h"

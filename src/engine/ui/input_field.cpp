@@ -1,8 +1,8 @@
 #include "engine/ui/input_field.h"
 
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/ui/brush.h"
-#include "engine/ui/text/utf8.h"
 
 namespace Engine::Ui {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/text.h"
 #include "engine/ui/brush.h"
-#include "engine/ui/text/utf8.h"
 
 namespace Engine::Ui {
 

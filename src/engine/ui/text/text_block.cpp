@@ -1,9 +1,9 @@
 #include "engine/ui/text/text_block.h"
 
+#include "engine/core/text.h"
 #include "engine/ui/brush.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text/glyph_atlas.h"
-#include "engine/ui/text/utf8.h"
 
 namespace Engine::Ui {
 namespace {
