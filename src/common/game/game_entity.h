@@ -7,7 +7,7 @@
 #include <list>
 
 namespace Engine {
-struct AnimatorStateInfo;
+struct StateInfo;
 }
 
 namespace Kavo::Common::Game {
@@ -116,7 +116,7 @@ public:
     bool IsPrevAnimState() const {
         return dynamic_cast<const T*>(mPrevAnimState.get()) != nullptr;
     }
-    virtual void OnAnimExit(const Engine::AnimatorStateInfo& /*stateInfo*/) {}
+    virtual void OnAnimExit(const Engine::StateInfo& /*stateInfo*/) {}
 
     std::string DebugNowState(int idx) const;
     std::string DebugPrevState(int idx) const;
