@@ -53,7 +53,8 @@ TEST_F(Library, TheTestEntityCountsStepsNotWaitsAndOnlyDebugBuildsLog) {
     create().add<GameEntityTest>();
     step(8 * 60);
     Log::setSink({});
-    const std::vector<std::string> lines{"0", "Delay Start: 1", "Delay End: 2", "Fuga Start: 3", "piyo", "Fuga End: 4"};
+    const std::vector<std::string> lines{"0",    "Delay Start: 1", "Delay End: 2", "Fuga Start: 3",
+                                         "piyo", "Fuga End: 4"};
     EXPECT_EQ(trace, Debug::isDebugBuild ? lines : std::vector<std::string>());
 }
 
@@ -62,7 +63,9 @@ TEST_F(Library, AnimatorStatesReportToTheirEntity) {
         void OnStateEnterSub(Animator&, const StateInfo&) override { trace.push_back("enter"); }
     };
     struct Hopper : GameEntity {
-        void OnAnimExit(const Engine::StateInfo& info) override { trace.push_back(info.is("Hop") ? "exit" : "?"); }
+        void OnAnimExit(const Engine::StateInfo& info) override {
+            trace.push_back(info.is("Hop") ? "exit" : "?");
+        }
     };
     auto& entity = create().add<Hopper>();
     auto& animator = entity.object().add<Animator>();

@@ -64,20 +64,24 @@ struct Fuzzy : testing::Test {
     static FL::Term triangle(const char* name, double a, double b, double c) {
         return std::make_shared<FL::TriangleMembershipFunction>(name, a, b, c);
     }
-    static std::shared_ptr<FL::LinguisticVariable> variable(const char* name) { return std::make_shared<FL::LinguisticVariable>(name); }
+    static std::shared_ptr<FL::LinguisticVariable> variable(const char* name) {
+        return std::make_shared<FL::LinguisticVariable>(name);
+    }
 
     Fuzzy() { out->AddMembershipFunction({slow, fast}); }
 
     /// An input from 0 to 1 is its own degree of this term.
     FL::Term high = triangle("high", 0, 1, 2);
     FL::Term slow = triangle("slow", 0, 10, 20), fast = triangle("fast", 40, 50, 60);
-    std::shared_ptr<FL::LinguisticVariable> a = variable("A"), b = variable("B"), c = variable("C"), out = variable("out");
+    std::shared_ptr<FL::LinguisticVariable> a = variable("A"), b = variable("B"), c = variable("C"),
+                                            out = variable("out");
     FL::FuzzyEngine engine;
 };
 
 TEST_F(Fuzzy, PremisesReadLeftToRightAndTheStrongestRuleCounts) {
     engine.AddRules({FL::Rule::If(a->Is(high).Or(b->Is(high)).And(c->Is(high))).Then(out->Is(slow)),
-                     FL::Rule::If(b->IsNot(high)).Then(out->Is(slow)), FL::Rule::If(a->Is(high)).Then(out->Is(fast))});
+                     FL::Rule::If(b->IsNot(high)).Then(out->Is(slow)),
+                     FL::Rule::If(a->Is(high)).Then(out->Is(fast))});
     engine.Defuzzify({{"a", 0.8}, {"b", 0.9}, {"c", 0.5}});
     EXPECT_DOUBLE_EQ(slow->PremiseModifier(), 0.5);
     engine.Defuzzify({{"a", 0}, {"b", 0.75}, {"c", 0}});
@@ -91,7 +95,8 @@ TEST_F(Fuzzy, PremisesReadLeftToRightAndTheStrongestRuleCounts) {
 }
 
 TEST_F(Fuzzy, DefuzzifyGivesTheCentroidOfTheConcludedTerms) {
-    engine.AddRules({FL::Rule::If(a->Is(high)).Then(out->Is(slow)), FL::Rule::If(b->Is(high)).Then(out->Is(fast))});
+    engine.AddRules(
+        {FL::Rule::If(a->Is(high)).Then(out->Is(slow)), FL::Rule::If(b->Is(high)).Then(out->Is(fast))});
     EXPECT_NEAR(engine.Defuzzify({{"a", 0}, {"b", 0.3}}), 50, 0.01);
     // Areas of 10 and 7.5.
     EXPECT_NEAR(engine.Defuzzify({{"a", 1}, {"b", 0.5}}), (10 * 10 + 7.5 * 50) / 17.5, 0.01);
@@ -132,11 +137,13 @@ TEST(ByteTools, TheChecksumIsTheStandardOneOverAnythingThatIsBytes) {
 TEST(PathSearch, FindsItsWayRoundWhatIsBlockedWithinItsLimit) {
     auto grid = AStar::AStar::MakeHexNodes(3, 2, 1, 1);
     EXPECT_EQ(grid[1][0].Pos, Engine::Vec3(-0.5, 0, 0));
-    EXPECT_THAT(grid[1][0].Nexts, ElementsAre(&grid[0][1], &grid[1][1], nullptr, nullptr, nullptr, &grid[0][0]));
+    EXPECT_THAT(grid[1][0].Nexts,
+                ElementsAre(&grid[0][1], &grid[1][1], nullptr, nullptr, nullptr, &grid[0][0]));
 
     AStar::AStar search;
     const auto route = [&](AStar::ANode& goal, int limit) -> std::optional<std::vector<AStar::ANode*>> {
-        auto path = search.Calc(grid[0][0], goal, [](auto& node, auto& to) { return glm::distance(node.Pos, to.Pos); }, limit);
+        auto path = search.Calc(
+            grid[0][0], goal, [](auto& node, auto& to) { return glm::distance(node.Pos, to.Pos); }, limit);
         if (!path)
             return std::nullopt;
         std::vector<AStar::ANode*> steps;

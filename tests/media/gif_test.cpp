@@ -21,7 +21,7 @@ std::string hex(std::string_view bytes) {
 /// Gradients under noise, which fills the code table several times over in a large frame.
 GIFImage picture(int width, int height, std::uint32_t seed) {
     GIFImage frame(width, height);
-    for (int i = 0; Pixel& pixel : frame.Pixels()) {
+    for (int i = 0; Pixel & pixel : frame.Pixels()) {
         seed = seed * 1664525 + 1013904223;
         pixel.r = i % width * 200 / width + (seed >> 27);
         pixel.g = i / width * 200 / height + (seed >> 22 & 31);
@@ -50,7 +50,8 @@ std::string encode(const std::vector<GIFImage>& frames, float fps = 5) {
 }
 
 TEST(Gif, TinyImageDataIsExact) {
-    for (const auto& [indexes, expected] : {std::pair{Bytes{0}, "08040001040400"}, {Bytes{0, 0}, "0805000100080800"}}) {
+    for (const auto& [indexes, expected] :
+         {std::pair{Bytes{0}, "08040001040400"}, {Bytes{0, 0}, "0805000100080800"}}) {
         std::ostringstream stream;
         LZWEncoder(indexes, 8).Encode(stream);
         EXPECT_EQ(hex(stream.str()), expected);
@@ -60,10 +61,14 @@ TEST(Gif, TinyImageDataIsExact) {
 TEST(Gif, TheBlocksLieInOrder) {
     const std::string gif = encode({GIFImage(1, 1), GIFImage(2, 1)}, 8);
     const std::size_t palette = 768;
-    EXPECT_EQ(hex(gif.substr(0, 13)), "474946383961" "01000100F70000");
+    EXPECT_EQ(hex(gif.substr(0, 13)), "474946383961"
+                                      "01000100F70000");
     EXPECT_EQ(hex(gif.substr(13 + palette, 62)), "21FF0B4E45545343415045322E300301000000"
-                                                 "21F904000C000000" "2C000000000100010000" "08040001040400"
-                                                 "21F904000C000000" "2C000000000200010087");
+                                                 "21F904000C000000"
+                                                 "2C000000000100010000"
+                                                 "08040001040400"
+                                                 "21F904000C000000"
+                                                 "2C000000000200010087");
     EXPECT_EQ(hex(gif.substr(13 + palette + 62 + palette)), "08050001000808003B");
 }
 
@@ -72,16 +77,23 @@ TEST(Gif, ThePaletteAndTheCodesAreStableToTheByte) {
     const struct {
         int width, height;
         std::uint32_t checksum;
-    } cases[] = {{20, 20, 0x9140249C}, {503, 1, 0xA3D5B1A4}, {499, 7, 0xF2D1B06C}, {303, 303, 0x1E2180E1}, {499, 491, 0x6E7D00F5}};
+    } cases[] = {{20, 20, 0x9140249C},
+                 {503, 1, 0xA3D5B1A4},
+                 {499, 7, 0xF2D1B06C},
+                 {303, 303, 0x1E2180E1},
+                 {499, 491, 0x6E7D00F5}};
     for (const auto& [width, height, checksum] : cases)
-        EXPECT_EQ(Utils::Crc32().Get(encode({picture(width, height, 1), picture(width, height, 2)})), checksum) << width;
+        EXPECT_EQ(Utils::Crc32().Get(encode({picture(width, height, 1), picture(width, height, 2)})),
+                  checksum)
+            << width;
 }
 
 TEST(Gif, AnotherDecoderSeesEachPixelsNearestColour) {
     const std::vector frames{picture(303, 203, 1), picture(303, 203, 2)};
     const std::string gif = encode(frames);
     const std::unique_ptr<IMG_Animation, decltype(&IMG_FreeAnimation)> animation(
-        IMG_LoadAnimation_RW(SDL_RWFromConstMem(gif.data(), static_cast<int>(gif.size())), 1), &IMG_FreeAnimation);
+        IMG_LoadAnimation_RW(SDL_RWFromConstMem(gif.data(), static_cast<int>(gif.size())), 1),
+        &IMG_FreeAnimation);
     ASSERT_TRUE(animation);
     ASSERT_EQ(animation->count, 2);
     EXPECT_EQ(animation->delays[1], 200);
@@ -92,7 +104,8 @@ TEST(Gif, AnotherDecoderSeesEachPixelsNearestColour) {
         const SDL_Surface& decoded = *animation->frames[n];
         for (int i = 0; const Pixel& pixel : frames[n].Pixels()) {
             Pixel seen;
-            SDL_GetRGB(static_cast<const Uint32*>(decoded.pixels)[i++], decoded.format, &seen.r, &seen.g, &seen.b);
+            SDL_GetRGB(static_cast<const Uint32*>(decoded.pixels)[i++], decoded.format, &seen.r, &seen.g,
+                       &seen.b);
             const auto* entry = &palette[3 * quantizer.Map(pixel.r, pixel.g, pixel.b)];
             ASSERT_EQ(seen, (Pixel{entry[0], entry[1], entry[2]})) << "pixel " << i;
         }
@@ -106,7 +119,7 @@ TEST(Gif, FramesFlipAndShrink) {
         return values;
     };
     GIFImage frame(5, 5);
-    for (std::uint8_t i = 0; Pixel& pixel : frame.Pixels())
+    for (std::uint8_t i = 0; Pixel & pixel : frame.Pixels())
         pixel.r = i++;
     frame.Flip();
     frame.Resize(2);

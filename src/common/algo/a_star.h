@@ -47,7 +47,8 @@ public:
             const int odd = row % 2;
             const glm::ivec2 half{max_x / 2, max_y / 2};
             node.Pos = {column * hex_w - half.x + odd * 0.5f, 0, row * hex_h - half.y};
-            for (const glm::ivec2 step : {glm::ivec2{odd, -1}, {1, 0}, {odd, 1}, {odd - 1, 1}, {-1, 0}, {odd - 1, -1}}) {
+            for (const glm::ivec2 step :
+                 {glm::ivec2{odd, -1}, {1, 0}, {odd, 1}, {odd - 1, 1}, {-1, 0}, {odd - 1, -1}}) {
                 const glm::ivec2 at = glm::ivec2(column, row) + step;
                 const bool inside = at.x >= 0 && at.x < max_x && at.y >= 0 && at.y < max_y;
                 node.Nexts.push_back(inside ? &grid[at.y][at.x] : nullptr);

@@ -68,8 +68,9 @@ void FuzzyEngine::begin(const Inputs& input) {
     for (const Rule& rule : _rules) {
         for (const Condition& condition : rule.Premise) {
             LinguisticVariable& variable = *condition.Variable;
-            variable.InputValue =
-                firstMatch(input, [&](const auto& entry) { return equalInAnyCase(entry.first, variable.Name()); }).second;
+            variable.InputValue = firstMatch(input, [&](const auto& entry) {
+                                      return equalInAnyCase(entry.first, variable.Name());
+                                  }).second;
         }
     }
 }
@@ -104,7 +105,8 @@ double FuzzyEngine::Defuzzify(const Inputs& input) {
 
 Term FuzzyEngine::Choice(const Inputs& input) {
     begin(input);
-    const auto strongest = std::ranges::max_element(_rules, {}, [](const Rule& rule) { return Evaluate(rule.Premise); });
+    const auto strongest =
+        std::ranges::max_element(_rules, {}, [](const Rule& rule) { return Evaluate(rule.Premise); });
     return strongest == _rules.end() ? nullptr : concludedTerm(*strongest);
 }
 

@@ -57,7 +57,8 @@ public:
                 _childGoal = ShiftChild();
                 child = _childGoal->UpdateGoal();
             }
-            const bool childGoesOn = child && _childGoal->status == GoalStatus::CONTINUE && child.advance(stopped);
+            const bool childGoesOn =
+                child && _childGoal->status == GoalStatus::CONTINUE && child.advance(stopped);
             if (_childGoal)
                 _childStatus = _childGoal->status;
             if (childGoesOn)

@@ -48,7 +48,8 @@ private:
             return static_cast<std::uint8_t>(element);
         } else if constexpr (std::is_arithmetic_v<T>) {
             const double value = std::nearbyint(static_cast<double>(element));
-            return value >= 0 && value <= 255 ? static_cast<std::uint8_t>(value) : throw std::out_of_range("no byte");
+            return value >= 0 && value <= 255 ? static_cast<std::uint8_t>(value)
+                                              : throw std::out_of_range("no byte");
         } else if constexpr (std::constructible_from<std::string, T>) {
             const std::string text(element);
             std::size_t used = 0;

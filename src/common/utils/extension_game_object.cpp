@@ -24,7 +24,8 @@ void place(SceneObject& object, Vec3 position, Quat rotation) {
 
 } // namespace
 
-SceneObject& ExtensionGameObject::InstantiateFromPrefabs(const std::string& path, std::string name, bool is_reset) {
+SceneObject& ExtensionGameObject::InstantiateFromPrefabs(const std::string& path, std::string name,
+                                                         bool is_reset) {
     if (!sPrefabDic.contains(path))
         sPrefabDic[path] = Resources::model(path);
     if (!sPrefabDic[path])

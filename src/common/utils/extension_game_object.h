@@ -20,15 +20,16 @@ struct ExtensionGameObject {
         if (!obj)
             Debug::LogError("Expected to call gameobject but found null");
         else if (!found)
-            Debug::LogError("Expected to find component of type " + Engine::typeName(typeid(T)) + " but found none", obj);
+            Debug::LogError(
+                "Expected to find component of type " + Engine::typeName(typeid(T)) + " but found none", obj);
         return found;
     }
 
     /// A copy of the model at that resource path, at the top of the scene; with `is_reset` at the origin and
     /// unturned. A path that names nothing throws, and goes on doing so until `ClearPrefabs`.
     static SceneObject& InstantiateFromPrefabs(const std::string& path, std::string name, bool is_reset);
-    static SceneObject& InstantiateChildFromPrefabs(SceneObject& obj, const std::string& path, std::string name,
-                                                    bool is_reset);
+    static SceneObject& InstantiateChildFromPrefabs(SceneObject& obj, const std::string& path,
+                                                    std::string name, bool is_reset);
     static void ClearPrefabs();
 
     /// Both keep the child's place in the world, which for a new one is the origin.

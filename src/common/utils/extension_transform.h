@@ -27,12 +27,18 @@ struct ExtensionTransform {
     static void AddPositionY(Transform& trans, float value) { AddPosition(trans, 0, value, 0); }
     static void AddPositionZ(Transform& trans, float value) { AddPosition(trans, 0, 0, value); }
 
-    static void SetLocalPosition(Transform& trans, float x, float y, float z) { trans.setLocalPosition({x, y, z}); }
+    static void SetLocalPosition(Transform& trans, float x, float y, float z) {
+        trans.setLocalPosition({x, y, z});
+    }
     static void SetLocalPositionX(Transform& trans, float value) { setLocalCoordinate(trans, 0, value); }
     static void SetLocalPositionY(Transform& trans, float value) { setLocalCoordinate(trans, 1, value); }
     static void SetLocalPositionZ(Transform& trans, float value) { setLocalCoordinate(trans, 2, value); }
-    static void AddLocalPosition(Transform& trans, Vec3 p) { trans.setLocalPosition(trans.localPosition() + p); }
-    static void AddLocalPosition(Transform& trans, float x, float y, float z) { AddLocalPosition(trans, {x, y, z}); }
+    static void AddLocalPosition(Transform& trans, Vec3 p) {
+        trans.setLocalPosition(trans.localPosition() + p);
+    }
+    static void AddLocalPosition(Transform& trans, float x, float y, float z) {
+        AddLocalPosition(trans, {x, y, z});
+    }
 
     static void SetLocalScale(Transform& trans, float x, float y, float z) { trans.setLocalScale({x, y, z}); }
     static void SetLocalScaleX(Transform& trans, float value) { setScaleFactor(trans, 0, value); }

@@ -16,8 +16,9 @@ void OnGuiUtil::Print(std::string str, int col, int row) {
         return;
     const glm::ivec2 cell{Screen::size().width / 2, Screen::size().height / 40};
     const glm::ivec2 corner = cell * glm::ivec2(col, row);
-    Ui::Immediate::label(Rect::between(corner, corner + cell), std::move(str),
-                         {.fontSize = std::trunc(cell.y * 0.8f), .color = {0, 1, 0, 1}, .background = {0, 0, 0, 0.5f}});
+    Ui::Immediate::label(
+        Rect::between(corner, corner + cell), std::move(str),
+        {.fontSize = std::trunc(cell.y * 0.8f), .color = {0, 1, 0, 1}, .background = {0, 0, 0, 0.5f}});
 }
 
 void DebugFps::onStart() {

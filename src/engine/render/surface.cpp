@@ -1,5 +1,6 @@
 #include "engine/render/surface.h"
 
+#include "engine/core/screen.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/gl_context.h"
 
@@ -25,6 +26,15 @@ void keepDriversLoaded() {
         if (library.ends_with("_dri.so") || library.find("libEGL") != library.npos)
             dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     }
+}
+
+/// The device's screen, as large as fits in the middle of a window.
+Rect largestFit(Size window) {
+    const Vec2 room(window.width, window.height);
+    const Vec2 device(Screen::deviceSize().width, Screen::deviceSize().height);
+    const Vec2 size = glm::round(device * std::min(room.x / device.x, room.y / device.y));
+    const Vec2 corner = glm::floor((room - size) / 2.f);
+    return Rect::between(corner, corner + size);
 }
 
 } // namespace
@@ -69,8 +79,8 @@ void Surface::present() {
         glFinish();
         return;
     }
-    const Size size = _context->pixelSize();
-    _renderer->screen().showInWindow({{0, 0}, {size.width, size.height}});
+    const Rect area = largestFit(_context->pixelSize());
+    _renderer->screen().showInWindow({glm::ivec2(area.min()), glm::ivec2(area.max())});
     _context->swap();
 }
 
@@ -85,6 +95,10 @@ Bitmap Surface::readPixels() const {
 
 Size Surface::windowSize() const {
     return _context->windowSize();
+}
+
+Rect Surface::pictureArea() const {
+    return largestFit(windowSize());
 }
 
 Bitmap Surface::renderPicture(const Camera& camera, Size size) {

@@ -30,7 +30,7 @@ public:
 
     /// Draws the cameras from the lowest depth up, each followed by its effects and hooks, then the overlays.
     void draw();
-    /// Stretches the last drawn picture over the window. Offscreen, waits until it is complete.
+    /// Shows the last drawn picture in the window, as large as fits. Offscreen, waits until it is complete.
     void present();
 
     /// The screen as drawn so far, opaque. `area` is in screen pixels, y up; fractions are dropped.
@@ -39,6 +39,8 @@ public:
 
     /// In the units of the window's mouse events.
     Size windowSize() const;
+    /// Where in the window the picture is, in the same units.
+    Rect pictureArea() const;
 
     /// For Camera::renderPicture.
     Bitmap renderPicture(const Camera& camera, Size size);

@@ -49,7 +49,8 @@ void GIFEncoder::ImgProcess(const GIFImage&, int start, int count) {
         return;
     for (int i = start; i < start + count; ++i) {
         const Engine::Pixel p = pixels[i];
-        indexedPixels[i] = cacheMap.indexOf(p.r << 16 | p.g << 8 | p.b, [&] { return nq->Map(p.r, p.g, p.b); });
+        indexedPixels[i] =
+            cacheMap.indexOf(p.r << 16 | p.g << 8 | p.b, [&] { return nq->Map(p.r, p.g, p.b); });
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 Pixel ColorLerpUnclamped(Pixel from, Pixel to, float t) {
     const auto blend = [t](float a, float b) {
-        // Rounded after each operation, so that the bytes are the same on every processor.
+    // Rounded after each operation, so that the bytes are the same on every processor.
 #pragma clang fp contract(off)
         a /= 255;
         b /= 255;

@@ -30,7 +30,8 @@ constexpr int radiusdec = 30;
 int samplingStep(int pixelCount) {
     if (pixelCount < primes.back())
         return 1;
-    return *std::find_if(primes.begin(), primes.end() - 1, [&](int prime) { return pixelCount % prime != 0; });
+    return *std::find_if(primes.begin(), primes.end() - 1,
+                         [&](int prime) { return pixelCount % prime != 0; });
 }
 
 } // namespace
@@ -84,8 +85,8 @@ int NeuQuantQuantizer::Contest(Colour colour) {
     int nearest = INT_MAX;
     int winner = INT_MAX;
     for (int i = 0; i < netsize; ++i) {
-        const int distance =
-            std::abs(colour.red - reds[i]) + std::abs(colour.green - greens[i]) + std::abs(colour.blue - blues[i]);
+        const int distance = std::abs(colour.red - reds[i]) + std::abs(colour.green - greens[i]) +
+                             std::abs(colour.blue - blues[i]);
         const int biased = distance - (bias[i] >> (intbiasshift - netbiasshift));
         nearest = std::min(nearest, distance * netsize + i);
         winner = std::min(winner, biased * netsize + i);
@@ -132,7 +133,8 @@ void NeuQuantQuantizer::Inxbuild() {
         start = end;
     };
     for (int i = 0; i < netsize; ++i) {
-        std::swap(network[i], *std::ranges::min_element(network.begin() + i, network.end(), {}, &Entry::green));
+        std::swap(network[i],
+                  *std::ranges::min_element(network.begin() + i, network.end(), {}, &Entry::green));
         if (network[i].green != previous)
             closeRun(i, network[i].green);
     }
@@ -153,7 +155,8 @@ int NeuQuantQuantizer::Map(int red, int green, int blue) const {
     int best = 1000;
     int answer = -1;
     const auto consider = [&](const Entry& entry) {
-        const int distance = std::abs(entry.green - green) + std::abs(entry.red - red) + std::abs(entry.blue - blue);
+        const int distance =
+            std::abs(entry.green - green) + std::abs(entry.red - red) + std::abs(entry.blue - blue);
         answer = distance < best ? entry.index : answer;
         best = std::min(best, distance);
     };
