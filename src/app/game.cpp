@@ -38,7 +38,7 @@ Game::Game(const Options& options, std::shared_ptr<const Clock> clock,
     }
     _settings = Settings::load(_server ? _server->clientSettingsFile() : *options.settingsFile);
     Const::Configure(_settings);
-    Kavo::Pomu::App::Common::KXService::Configure(_settings, data);
+    Common::KXService::Configure(_settings, data);
 }
 
 Game::~Game() {

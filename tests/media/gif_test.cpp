@@ -4,7 +4,7 @@
 #include "media/gif/lzw_encoder.h"
 
 #include <SDL_image.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <sstream>
 
@@ -59,17 +59,14 @@ TEST(Gif, TinyImageDataIsExact) {
 }
 
 TEST(Gif, TheBlocksLieInOrder) {
-    const std::string gif = encode({GIFImage(1, 1), GIFImage(2, 1)}, 8);
-    const std::size_t palette = 768;
-    EXPECT_EQ(hex(gif.substr(0, 13)), "474946383961"
-                                      "01000100F70000");
-    EXPECT_EQ(hex(gif.substr(13 + palette, 62)), "21FF0B4E45545343415045322E300301000000"
-                                                 "21F904000C000000"
-                                                 "2C000000000100010000"
-                                                 "08040001040400"
-                                                 "21F904000C000000"
-                                                 "2C000000000200010087");
-    EXPECT_EQ(hex(gif.substr(13 + palette + 62 + palette)), "08050001000808003B");
+    const std::string screen = "47494638396101000100F70000";
+    const std::string looping = "21FF0B4E45545343415045322E300301000000";
+    const std::string delay = "21F904000C000000";
+    const std::string palette = ".{1536}";
+    const std::string first = delay + "2C000000000100010000" + "0804.{8}00";
+    const std::string second = delay + "2C000000000200010087" + palette + "0805.{10}00";
+    EXPECT_THAT(hex(encode({GIFImage(1, 1), GIFImage(2, 1)}, 8)),
+                testing::MatchesRegex(screen + palette + looping + first + second + "3B"));
 }
 
 TEST(Gif, ThePaletteAndTheCodesAreStableToTheByte) {
