@@ -122,7 +122,7 @@ void WindowEvents::followTextFocus() {
 }
 
 Vec2 WindowEvents::toDevice(Vec2 windowPoint) const {
-    return Screen::toDevice(_surface.windowToScreen(windowPoint));
+    return windowPoint * extent(Screen::deviceSize()) / extent(_surface.windowSize());
 }
 
 } // namespace App
