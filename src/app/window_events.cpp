@@ -113,8 +113,9 @@ void WindowEvents::followTextFocus() {
         return SDL_StopTextInput();
 
     // Tells the input method where to show its candidates.
-    const Vec2 scale = extent(_surface.windowSize()) / extent(Screen::size());
-    const glm::ivec2 corner = Vec2(field.x, Screen::size().height - field.max().y) * scale;
+    const Rect picture = _surface.pictureArea();
+    const Vec2 scale = picture.size() / extent(Screen::size());
+    const glm::ivec2 corner = picture.min() + Vec2(field.x, Screen::size().height - field.max().y) * scale;
     const glm::ivec2 size = field.size() * scale;
     const SDL_Rect area{corner.x, corner.y, size.x, size.y};
     SDL_SetTextInputRect(&area);
@@ -122,7 +123,8 @@ void WindowEvents::followTextFocus() {
 }
 
 Vec2 WindowEvents::toDevice(Vec2 windowPoint) const {
-    return windowPoint * extent(Screen::deviceSize()) / extent(_surface.windowSize());
+    const Rect picture = _surface.pictureArea();
+    return (windowPoint - picture.min()) * extent(Screen::deviceSize()) / picture.size();
 }
 
 } // namespace App

@@ -73,6 +73,13 @@ void RenderTarget::resolveInto(RenderTarget& target, const PixelArea& area) {
 }
 
 void RenderTarget::showInWindow(const PixelArea& area) {
+    // A window of another shape has bars beside the picture.
+    if (area.low != glm::ivec2(0)) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     blit(_framebuffer.name(), this->area(), 0, area);
 }
 
