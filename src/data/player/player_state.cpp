@@ -44,6 +44,14 @@ void PlayerState::finishTutorial() {
     Data::SetStatic("Tutorial", std::make_shared<Json>(finished));
 }
 
+void PlayerState::setDomeId(int id) {
+    const int positions = MasterData::domeDic().at(id).propPosCnt;
+    setNumber("Dome", "dome_id", id);
+    Json& motions = storedRecord("Dome")["motion_ids"];
+    for (auto position = static_cast<std::size_t>(positions); position < motions.size(); ++position)
+        motions[position] = 0;
+}
+
 const DomeMst::Param& PlayerState::domeParam() {
     return MasterData::domeDic().at(domeId());
 }

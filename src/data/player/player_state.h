@@ -41,7 +41,8 @@ public:
     static Record dome() { return record("Dome"); }
     static Record friendDome() { return record("FriendDome"); }
     static int domeId() { return number("Dome", "dome_id"); }
-    static void setDomeId(int id) { setNumber("Dome", "dome_id", id); }
+    /// Goods on positions that the new dome lacks are put away, as the server does.
+    static void setDomeId(int id);
     static const DomeMst::Param& domeParam();
     static const DomeMst::Param& friendDomeParam();
     static const BgMst::Param& bgParam();

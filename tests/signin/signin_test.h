@@ -1,0 +1,46 @@
+#pragma once
+
+#include "signin/account.h"
+#include "signin/kx_service.h"
+#include "standins/loginkit/entries.h"
+#include "tests/support/online_test.h"
+
+#include <gmock/gmock.h>
+
+namespace Testing {
+
+/// The login kit, ready and pointed at the local server. No kit object may be left over.
+class SignInTest : public OnlineTest {
+protected:
+    using Account = Kavo::Pomu::App::Common::Account;
+    using KXService = Kavo::Pomu::App::Common::KXService;
+    using MessageCode = Kavo::Pomu::App::MessageCode;
+    /// None when the sign-in did not call back.
+    using Outcome = std::optional<std::tuple<MessageCode, bool>>;
+
+    void SetUp() override {
+        KXService::Configure(settings, dataFolder.path());
+        const Engine::Reply<KXService::Failure> failure;
+        finish(KXService::Init(failure));
+        ASSERT_FALSE(*failure);
+    }
+
+    void TearDown() override {
+        KXCoreLite::KXCoreLiteAPIFactory::destroyInstance();
+        EXPECT_EQ(KXCoreLite_liveObjects(), 0);
+    }
+
+    Outcome asGuest() {
+        const Engine::Reply<MessageCode, bool> reply;
+        finish(Account::LoginOrSignupGuest(reply));
+        return reply.values();
+    }
+
+    Outcome atPlatform(bool takeover = false) {
+        const Engine::Reply<MessageCode, bool> reply;
+        finish(Account::LoginVesk(reply, takeover));
+        return reply ? Outcome(reply.values()) : std::nullopt;
+    }
+};
+
+} // namespace Testing
