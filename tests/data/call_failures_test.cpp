@@ -110,7 +110,8 @@ TEST_F(CallFailuresThreads, AStallEndsAtTheDeadlineWithoutACallLeg) {
     spoil("/api/auth", {.stall = std::chrono::minutes(1)});
     const double started = Engine::Time::real();
     const Engine::Task task = create().add<Engine::Component>().start(PomuData::CallBootApi());
-    ASSERT_TRUE(stepUntil([&] { return !takeRequests().empty(); }));
+    bool arrived = false;
+    ASSERT_TRUE(stepUntil([&] { return arrived |= !takeRequests().empty(); }));
     clock->advance(14.5 - (Engine::Time::real() - started));
     step(5);
     EXPECT_THAT(takeEvents(), IsEmpty());

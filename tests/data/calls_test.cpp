@@ -164,11 +164,10 @@ TEST_F(Calls, DrawsKeepTheGoodsInStepWithTheServer) {
 }
 
 TEST_F(Calls, BuyingCandyAndADome) {
-    server.editPlayer([](Player& player) { player.freeCandy = 5000; });
+    server.editPlayer([](Player& player) { player.freeCandy = player.jewels = 5000; });
     const ChargeCandyListItemData pack = PomuData::candyItemDataList().at(1);
-    const int jewels = PomuData::gem();
     ASSERT_TRUE(call(PomuData::CallShopApi(pack.lineupId)));
-    EXPECT_EQ(PomuData::gem(), jewels - pack.price);
+    EXPECT_EQ(PomuData::gem(), 5000 - pack.price);
     EXPECT_EQ(PomuData::gold(), 5000 + pack.candyNum + pack.candyBonusNum);
 
     ASSERT_TRUE(call(PomuData::CallSetGoodsApi(kTrampoline, 7)));

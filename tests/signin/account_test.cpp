@@ -5,6 +5,7 @@
 namespace {
 
 using Kavo::Pomu::App::Common::AccountType;
+using KXCoreLite::Kit;
 using enum Kavo::Pomu::App::MessageCode;
 using namespace testing;
 
@@ -63,7 +64,7 @@ TEST_F(SignIn, AFailedSignupFailsEvenWithAnOldToken) {
 }
 
 TEST_F(SignIn, AGuestWhoCannotBeStoredDoesNotStart) {
-    Engine::Application::setDataFolder(prefsFile.parent_path() / "blocked");
+    Engine::Application::setDataFolder(dataFolder / "blocked");
     std::filesystem::remove_all(dataFolder / "blocked");
     Engine::Files::replace(dataFolder / "blocked", "a file where the folder should be");
     EXPECT_EQ(asGuest(), kServerFailure);
@@ -76,17 +77,17 @@ TEST_F(SignIn, NoFailureCostsTheGuestItsCredentials) {
 
     spoil("/api/account/login/guest/", {.drop = true});
     EXPECT_EQ(asGuest(), kServerFailure);
-    KXCoreLite_failNext(31);
+    Kit::call<"KXCoreLite_failNext">(31);
     EXPECT_EQ(asGuest(), std::tuple(NETWORK_ERROR_VESK, false));
 
     const std::tuple<int, MessageCode, bool> kitFailures[] = {
         {0, NETWORK_ERROR_VESK, false}, {2, NETWORK_ERROR_VESK, false}, {3, NETWORK_ERROR_VESK, true}, {17, EC_LOGIN_WEB_AUTH_FAIL, true}, {30, NETWORK_ERROR_VESK, true}};
     for (const auto& [kitCode, code, toWelcome] : kitFailures) {
-        KXCoreLite_failNext(kitCode);
+        Kit::call<"KXCoreLite_failNext">(kitCode);
         EXPECT_EQ(atPlatform(), std::tuple(code, toWelcome)) << kitCode;
     }
     for (const int withError : {0, 1}) {
-        KXCoreLite_cancelNextLogin(withError);
+        Kit::call<"KXCoreLite_cancelNextLogin">(withError);
         EXPECT_EQ(atPlatform(), std::tuple(NETWORK_ERROR_VESK, true));
     }
     for (const bool takeover : {false, true}) {
@@ -107,7 +108,7 @@ TEST_F(SignIn, APlatformLoginHoldsUntilItExpires) {
     const std::string player = bootedPlayer();
     EXPECT_THAT(history(), FieldsAre(AccountType::VESK, SUCCESS, false, true));
 
-    KXCoreLite_expireAuthorisation();
+    Kit::call<"KXCoreLite_expireAuthorisation">();
     const Engine::Reply<AccountType, MessageCode, bool> onResume;
     finish(Account::IsAuthValid(onResume));
     EXPECT_TRUE(onResume.is(AccountType::VESK, NETWORK_ERROR_VESK, true));

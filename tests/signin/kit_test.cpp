@@ -62,12 +62,12 @@ TEST_F(KitThreads, OnlyOwnersDeleteAndOnlyOnce) {
     UserProfile profile;
     profile.setDisplayName("Bo");
     const UserAuth auth("token", profile);
-    EXPECT_EQ(KXCoreLite_liveObjects(), 2);
+    EXPECT_EQ(liveKitObjects(), 2);
     std::jthread other([&] { profile.Dispose(); });
     profile.Dispose();
     other.join();
     auth.getUserProfile().Dispose();
-    EXPECT_EQ(KXCoreLite_liveObjects(), 1);
+    EXPECT_EQ(liveKitObjects(), 1);
     EXPECT_EQ(UserAuth(auth).getUserProfile().getDisplayName(), "Bo");
 
     EXPECT_EQ(Error().getMessage(), std::nullopt);
@@ -93,11 +93,30 @@ TEST_F(KitStart, AFailedStartCanBeTriedAgain) {
     const Reply<KXService::Failure> failure;
     finish(KXService::LoginVesk(failure));
     EXPECT_EQ((*failure).value().ToString(), "EC_INTERNAL_ERROR:Failed to login: KXCoreLiteAPI instance is null");
-    KXCoreLite_failNext(1);
+    Kit::call<"KXCoreLite_failNext">(1);
     finish(KXService::Init(failure));
     EXPECT_STREQ((*failure).value().what(), "KXCoreLiteAPI Initialization Failed: KXCInitStateFail");
     finish(KXService::Init(failure));
     EXPECT_FALSE(*failure);
+}
+
+/// Runs a second time, from a copy of this program that has no usable kit beside it.
+TEST_F(KitStart, AMissingKitOrEntryIsAFailureLikeAnyOther) {
+    const Engine::Path& programs = Engine::Application::programFolder();
+    if (!std::filesystem::exists(programs / "libpomu.so")) {
+        KXService::Configure({}, dataFolder.path());
+        const Reply<KXService::Failure> failure;
+        finish(KXService::Init(failure));
+        EXPECT_STREQ((*failure).value().what(), "Initialization Failed: Cannot create KXCoreLiteAPI instance");
+        finish(KXService::LoginGuest("g", failure));
+        EXPECT_EQ((*failure).value().Code(), Error::EC_INTERNAL_ERROR);
+        return;
+    }
+    std::filesystem::copy_file("/proc/self/exe", dataFolder / "copy");
+    const std::string command = (dataFolder / "copy").string() + " --gtest_filter=*AMissingKit*";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::filesystem::copy_file(programs / "libpomu.so", dataFolder / "libKXCoreLite.so");
+    EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 } // namespace

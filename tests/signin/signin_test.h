@@ -2,7 +2,6 @@
 
 #include "signin/account.h"
 #include "signin/kx_service.h"
-#include "standins/loginkit/entries.h"
 #include "tests/support/online_test.h"
 
 #include <gmock/gmock.h>
@@ -27,8 +26,10 @@ protected:
 
     void TearDown() override {
         KXCoreLite::KXCoreLiteAPIFactory::destroyInstance();
-        EXPECT_EQ(KXCoreLite_liveObjects(), 0);
+        EXPECT_EQ(liveKitObjects(), 0);
     }
+
+    static int liveKitObjects() { return KXCoreLite::Kit::call<"KXCoreLite_liveObjects", int>(); }
 
     Outcome asGuest() {
         const Engine::Reply<MessageCode, bool> reply;
