@@ -27,7 +27,8 @@ protected:
 
     static Json stored() {
         Json all;
-        for (const char* key : {"Gold", "Gem", "Dome", "Prop", "Food", "Book", "GachaResult", "Friend", "Present"})
+        for (const char* key :
+             {"Gold", "Gem", "Dome", "Prop", "Food", "Book", "GachaResult", "Friend", "Present"})
             all[key] = PomuData::record(key) ? *PomuData::record(key) : Json();
         return all;
     }
@@ -35,7 +36,9 @@ protected:
     void expectRetryPopup(Engine::Routine routine, const std::string& debugTitle = "") {
         EXPECT_FALSE(call(std::move(routine)));
         EXPECT_TRUE(RequestTemplate::isApiError());
-        EXPECT_THAT(takeEvents(), ElementsAre(StartsWith(Debug::isDebugBuild ? "error: " + debugTitle : "error: 通信エラー: 通信エラー")));
+        EXPECT_THAT(takeEvents(),
+                    ElementsAre(StartsWith(Debug::isDebugBuild ? "error: " + debugTitle
+                                                               : "error: 通信エラー: 通信エラー")));
         EXPECT_EQ(stored(), before);
     }
 
@@ -58,7 +61,8 @@ TEST_F(CallFailuresThreads, BrokenTransportOffersARetryAndStoresNothing) {
         {"tampered", {.tamper = true}},
         {"not JSON", answerWith("<html>")},
         {"not an object", answerWith("[]")},
-        {"endless nesting", answerWith("{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}")},
+        {"endless nesting",
+         answerWith("{\"a\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}")},
         {"endless members", answerWith(wide + "\"a\":0}")},
         {"enormous", {.rewrite = [](const std::string& body) { return body + std::string(5 << 20, ' '); }}},
     };
@@ -99,7 +103,9 @@ TEST_F(CallFailuresThreads, AServerThatIsAwayOrUntrustedIsToldNothing) {
     EXPECT_THAT(takeRequests(), IsEmpty());
 
     const auto shown = std::make_shared<std::string>();
-    SecWWW::setCerrtificateCallback([shown](const Engine::Certificate& certificate) { return !(*shown = certificate.publicKey).empty(); });
+    SecWWW::setCerrtificateCallback([shown](const Engine::Certificate& certificate) {
+        return !(*shown = certificate.publicKey).empty();
+    });
     EXPECT_TRUE(call(PomuData::CallHeartBeatAPI()));
     SecWWW::PUB_KEY = *shown;
     SecWWW::setCerrtificateCallback(SecWWW::RemoteCertificateValidation);

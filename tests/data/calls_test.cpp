@@ -42,11 +42,13 @@ TEST_F(Calls, BothLegsAreOnTheWireAsTheServerExpects) {
     EXPECT_THAT(requests[1].header("x-authorization"), MatchesRegex("Bearer .+"));
     EXPECT_EQ(requests[1].plain, R"({"access_token":")" + *AccountState::AccessToken() +
                                      R"(","chara_id":7,"chara_name":"\u307d\"\\\n\u007f/\ud83d\ude00",)"
-                                     R"("app_ver":"1.2","mst_ver":"3.4","user_api_key":")" + *PomuData::orvikAPIKey() + "\"}");
+                                     R"("app_ver":"1.2","mst_ver":"3.4","user_api_key":")" +
+                                     *PomuData::orvikAPIKey() + "\"}");
     for (const auto& request : requests) {
         EXPECT_EQ(request.method, "POST");
-        EXPECT_THAT(request.headers, IsSupersetOf({Pair("accept", "*/*"), Pair("content-type", "application/text"),
-                                                   Pair("accept-encoding", "identity"), Pair("connection", "close")}));
+        EXPECT_THAT(request.headers,
+                    IsSupersetOf({Pair("accept", "*/*"), Pair("content-type", "application/text"),
+                                  Pair("accept-encoding", "identity"), Pair("connection", "close")}));
         EXPECT_THAT(request.header("user-agent"), MatchesRegex("pomu/[0-9.]+ .+/.*[^ ]"));
         EXPECT_FALSE(request.headers.contains("expect"));
         EXPECT_THAT(Device::fromBase64(request.body), Optional(Not(HasSubstr("_id"))));
@@ -60,14 +62,16 @@ TEST_F(Calls, EachSendsItsFieldsInOrder) {
         finish(std::move(routine));
         const Standins::Request request = takeRequests().back();
         EXPECT_EQ(request.path, "/api" + path);
-        const std::string body = "{" + Engine::replaceAll(fields, "TOKEN", "'access_token':'T'") + ",'app_ver':'0.00','mst_ver':'0.00'}";
+        const std::string body = "{" + Engine::replaceAll(fields, "TOKEN", "'access_token':'T'") +
+                                 ",'app_ver':'0.00','mst_ver':'0.00'}";
         EXPECT_EQ(request.plain, Engine::replaceAll(body, "'", "\""));
     };
     expect(PomuData::CallBootApi(), "/boot/", "TOKEN,'os_type':'2'");
     expect(PomuData::CallHeartBeatAPI(), "/heartbeat/", "TOKEN,'os_type':'2'");
     expect(PomuData::CallTutorialAPI(9), "/tutorial/", "TOKEN,'tutorial_num':9");
     expect(PomuData::CallShopApi(3), "/shop/buy/", "TOKEN,'lineup_id':3,'os_type':'2'");
-    expect(PomuData::CallShowAd(0, 1, ""), "/admob/", "'os_type':'2','status':0,'reward_type':1,'token_id':'',TOKEN");
+    expect(PomuData::CallShowAd(0, 1, ""), "/admob/",
+           "'os_type':'2','status':0,'reward_type':1,'token_id':'',TOKEN");
     expect(PomuData::CallSetGoodsApi(5, -1), "/prop/set/", "TOKEN,'asset_id':5,'pos_id':-1");
     expect(PomuData::CallFoodChageApi(), "/food/initialize/", "TOKEN");
     expect(PomuData::CallFriendFoodChageApi("f"), "/food/friend/", "TOKEN,'friend_id':'f'");
@@ -86,10 +90,13 @@ TEST_F(Calls, EachSendsItsFieldsInOrder) {
     expect(PomuData::CallReceivePresentBox(-1), "/present/get/all/", "TOKEN");
     expect(PomuData::CallTimeLinePhotoApi("o"), "/vesk/timeline/", "TOKEN,'timeline_type':1,'oid':'o'");
     expect(PomuData::CallTimeLineGachaApi(5), "/vesk/timeline/", "TOKEN,'timeline_type':2,'prop_id':5");
-    expect(PomuData::CallAccountGuestLogin("u", "1", "s", {}), "/account/login/guest/", "'uuid':'u','ctime':'1','auth_sign':'s','os_type':'2'");
+    expect(PomuData::CallAccountGuestLogin("u", "1", "s", {}), "/account/login/guest/",
+           "'uuid':'u','ctime':'1','auth_sign':'s','os_type':'2'");
     expect(PomuData::CallAccountVeskLogin("T", {}), "/account/login/", "TOKEN,'mid':'','os_type':'2'");
-    expect(PomuData::CallAccountTakeover("T", "g", {}), "/account/takeover/", "TOKEN,'guest_access_token':'g','os_type':'2'");
-    expect(PomuData::CallAccountGuestSignup("u", "1", {}), "/account/create/guest/", "'uuid':'u','ctime':'1','os_type':'2'");
+    expect(PomuData::CallAccountTakeover("T", "g", {}), "/account/takeover/",
+           "TOKEN,'guest_access_token':'g','os_type':'2'");
+    expect(PomuData::CallAccountGuestSignup("u", "1", {}), "/account/create/guest/",
+           "'uuid':'u','ctime':'1','os_type':'2'");
 }
 
 TEST_F(Calls, BootStoresTheWholePlayer) {
@@ -249,8 +256,11 @@ TEST_F(Calls, APhotoIsUploadedAndPosted) {
     const Standins::Request upload = takeRequests().back();
     EXPECT_EQ(upload.path, "/r/veskgame/tl/KXPOMU_tffffffff");
     EXPECT_EQ(upload.body, Engine::asText(png));
-    EXPECT_THAT(upload.headers, IsSupersetOf({Pair("content-type", "image/png"), Pair("x-veskgame-appid", "NLTZHT"), Pair("x-veskgame-tokentype", "0"),
-                                              Pair("x-obs-params", "eyJ2ZXIiOiIyLjAiLCJ0eXBlIjoiaW1hZ2UiLCJuYW1lIjoic2hhcmUifQ==")}));
+    EXPECT_THAT(
+        upload.headers,
+        IsSupersetOf({Pair("content-type", "image/png"), Pair("x-veskgame-appid", "NLTZHT"),
+                      Pair("x-veskgame-tokentype", "0"),
+                      Pair("x-obs-params", "eyJ2ZXIiOiIyLjAiLCJ0eXBlIjoiaW1hZ2UiLCJuYW1lIjoic2hhcmUifQ==")}));
 
     const auto objectId = PomuData::timelineOBSOID();
     for (const int status : {200, 201, 500}) {
@@ -284,7 +294,8 @@ TEST_F(Calls, NoSecretReachesTheLog) {
 
     EXPECT_THAT(log, HasSubstr("cannot be used"));
     const Standins::Request sent = takeRequests().back();
-    for (const std::string& secret : {token, settings.aesKey, settings.hmacKey, sent.body, sent.header("x-authorization").substr(7)})
+    for (const std::string& secret :
+         {token, settings.aesKey, settings.hmacKey, sent.body, sent.header("x-authorization").substr(7)})
         EXPECT_THAT(log, Not(HasSubstr(secret)));
 }
 

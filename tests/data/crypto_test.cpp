@@ -18,11 +18,15 @@ TEST(Crypto, OpensAKnownPacketOnlyWithItsToken) {
 }
 
 TEST(Crypto, BodiesAreUtf8AndKeysAscii) {
-    EXPECT_EQ(Crypto::Decrypt(Crypto::Encrypt("通信", "aéぽ", "salt", "pass", kIv), "a??", "salt", "pass", kIv), "通信");
+    EXPECT_EQ(
+        Crypto::Decrypt(Crypto::Encrypt("通信", "aéぽ", "salt", "pass", kIv), "a??", "salt", "pass", kIv),
+        "通信");
 }
 
 TEST(Crypto, DigestsAgreeWithAndWithoutTheLibrary) {
-    const auto hex = [](const Engine::Digest& digest) { return fmt::format("{:02x}", fmt::join(digest, "")); };
+    const auto hex = [](const Engine::Digest& digest) {
+        return fmt::format("{:02x}", fmt::join(digest, ""));
+    };
     EXPECT_THAT(hex(Crypto::Sha256("abc")), AllOf(StartsWith("ba7816bf"), Crypto::Sha256Hex("abc")));
     EXPECT_EQ(hex(Crypto::HmacSha256("text", "salt")), Crypto::HmacSha256Hex("text", "salt"));
 }
@@ -37,7 +41,8 @@ TEST(Crypto, TheSelfTestGetsItsSamplesBack) {
 
 TEST(LibraryEntry, WhatIsMissingIsNamed) {
     for (const char* library : {"pomu", "nowhere"})
-        EXPECT_THAT([&] { Engine::LibraryEntry<void()>(library, "no_entry")(); }, ThrowsMessage<Engine::MissingEntry>(HasSubstr("no_entry")));
+        EXPECT_THAT([&] { Engine::LibraryEntry<void()>(library, "no_entry")(); },
+                    ThrowsMessage<Engine::MissingEntry>(HasSubstr("no_entry")));
 }
 
 } // namespace

@@ -11,7 +11,8 @@ using namespace Kavo::Pomu::App;
 using namespace testing;
 
 std::string settingsWith(const char* change) {
-    auto file = Engine::Json::parse(R"({"api_url": "https://a/api/", "asset_url": "https://b", "support_url": "https://c",
+    auto file = Engine::Json::parse(
+        R"({"api_url": "https://a/api/", "asset_url": "https://b", "support_url": "https://c",
         "pages_url": "https://d/", "upload_url": "https://e", "hmac_key": "h", "aes_key": "k", "aes_iv": "i"})");
     file.merge_patch(Engine::Json::parse(change));
     return file.dump();
@@ -30,7 +31,8 @@ TEST(Settings, AFaultyKeyIsNamed) {
     };
     for (const auto& [change, message] : cases) {
         Engine::Files::replace(folder / "settings.json", settingsWith(change));
-        EXPECT_THAT([&] { Settings::load(folder / "settings.json"); }, ThrowsMessage<SettingsError>(HasSubstr(message)));
+        EXPECT_THAT([&] { Settings::load(folder / "settings.json"); },
+                    ThrowsMessage<SettingsError>(HasSubstr(message)));
     }
     EXPECT_THROW(Settings::load(folder / "gone.json"), SettingsError);
 }

@@ -15,7 +15,9 @@ protected:
             answer.set_header("X-Name", "value");
             answer.set_content("hello", "text/plain");
         });
-        _server.Get("/go", [](const auto& request, auto& answer) { answer.set_redirect(request.get_param_value("to")); });
+        _server.Get("/go", [](const auto& request, auto& answer) {
+            answer.set_redirect(request.get_param_value("to"));
+        });
         _server.Get("/half", [this](const auto&, httplib::Response& answer) {
             answer.set_content_provider(8, "text/plain", [this](auto, auto, httplib::DataSink& sink) {
                 sink.write("half", 4);

@@ -56,7 +56,8 @@ TEST_F(SignIn, AGuestComesBackAsTheSamePlayer) {
 
 TEST_F(SignIn, AFailedSignupFailsEvenWithAnOldToken) {
     Account::setAccessToken("old");
-    for (const Standins::Fault& fault : {Standins::Fault{.httpStatus = 500}, Standins::Fault{.refusal = 6000000}}) {
+    for (const Standins::Fault& fault :
+         {Standins::Fault{.httpStatus = 500}, Standins::Fault{.refusal = 6000000}}) {
         spoil("/api/account/create/guest/", fault);
         EXPECT_EQ(asGuest(), kServerFailure);
         EXPECT_FALSE(Engine::Prefs::has(KeyChain::kUserUUID));
@@ -80,8 +81,11 @@ TEST_F(SignIn, NoFailureCostsTheGuestItsCredentials) {
     Kit::call<"KXCoreLite_failNext">(31);
     EXPECT_EQ(asGuest(), std::tuple(NETWORK_ERROR_VESK, false));
 
-    const std::tuple<int, MessageCode, bool> kitFailures[] = {
-        {0, NETWORK_ERROR_VESK, false}, {2, NETWORK_ERROR_VESK, false}, {3, NETWORK_ERROR_VESK, true}, {17, EC_LOGIN_WEB_AUTH_FAIL, true}, {30, NETWORK_ERROR_VESK, true}};
+    const std::tuple<int, MessageCode, bool> kitFailures[] = {{0, NETWORK_ERROR_VESK, false},
+                                                              {2, NETWORK_ERROR_VESK, false},
+                                                              {3, NETWORK_ERROR_VESK, true},
+                                                              {17, EC_LOGIN_WEB_AUTH_FAIL, true},
+                                                              {30, NETWORK_ERROR_VESK, true}};
     for (const auto& [kitCode, code, toWelcome] : kitFailures) {
         Kit::call<"KXCoreLite_failNext">(kitCode);
         EXPECT_EQ(atPlatform(), std::tuple(code, toWelcome)) << kitCode;
@@ -91,7 +95,8 @@ TEST_F(SignIn, NoFailureCostsTheGuestItsCredentials) {
         EXPECT_EQ(atPlatform(), std::tuple(NETWORK_ERROR_VESK, true));
     }
     for (const bool takeover : {false, true}) {
-        for (const Standins::Fault& fault : {Standins::Fault{.httpStatus = 500}, Standins::Fault{.refusal = 2999999}}) {
+        for (const Standins::Fault& fault :
+             {Standins::Fault{.httpStatus = 500}, Standins::Fault{.refusal = 2999999}}) {
             takeEvents();
             spoil(takeover ? "/api/account/takeover/" : "/api/account/login/", fault);
             EXPECT_EQ(atPlatform(takeover), kServerFailure);

@@ -33,7 +33,8 @@ TEST_F(KitThreads, AnInvitationReachesItsFriend) {
     }
     ASSERT_TRUE(stepUntil([&] { return static_cast<bool>(sent); }));
     EXPECT_TRUE(sent.is(true, nullptr));
-    EXPECT_THAT(server.platformPosts(), ElementsAre(FieldsAre(*friendId, AllOf(HasSubstr("kxpomu_invite01"), HasSubstr("ぽむ")))));
+    EXPECT_THAT(server.platformPosts(),
+                ElementsAre(FieldsAre(*friendId, AllOf(HasSubstr("kxpomu_invite01"), HasSubstr("ぽむ")))));
 }
 
 TEST_F(KitThreads, ManyResultsAtOnceEachArriveOnceOnTheMainThread) {
@@ -49,9 +50,14 @@ TEST_F(KitThreads, ManyResultsAtOnceEachArriveOnceOnTheMainThread) {
     const KXCoreLiteAPI api = KXCoreLiteAPIFactory::getInstance().value();
     for (int call = 0; call < 4 * kRounds; call += 4) {
         api.isAuthValid({scope, [=](bool valid, const auto&) { note(call, valid); }});
-        api.isAuthValid(IsAuthValidDelegator::Create({scope, [=](bool valid, const auto&) { note(call + 1, valid); }}));
-        api.getUserProfile({scope, [=](bool, const auto& me, const auto&) { note(call + 2, me->getUserId() == Account::UserID); }});
-        api.getUserFriends(0, 3, {scope, [=](bool, int, int, int, const auto& list, const auto&) { note(call + 3, list->Count() == 3); }});
+        api.isAuthValid(
+            IsAuthValidDelegator::Create({scope, [=](bool valid, const auto&) { note(call + 1, valid); }}));
+        api.getUserProfile({scope, [=](bool, const auto& me, const auto&) {
+                                note(call + 2, me->getUserId() == Account::UserID);
+                            }});
+        api.getUserFriends(0, 3, {scope, [=](bool, int, int, int, const auto& list, const auto&) {
+                                      note(call + 3, list->Count() == 3);
+                                  }});
     }
     ASSERT_TRUE(stepUntil([&] { return results.size() == 4 * kRounds; }));
     step(2);
@@ -92,7 +98,8 @@ TEST_F(KitStart, ActionsRunInOrderAndThosePostedMeanwhileWaitAFrame) {
 TEST_F(KitStart, AFailedStartCanBeTriedAgain) {
     const Reply<KXService::Failure> failure;
     finish(KXService::LoginVesk(failure));
-    EXPECT_EQ((*failure).value().ToString(), "EC_INTERNAL_ERROR:Failed to login: KXCoreLiteAPI instance is null");
+    EXPECT_EQ((*failure).value().ToString(),
+              "EC_INTERNAL_ERROR:Failed to login: KXCoreLiteAPI instance is null");
     Kit::call<"KXCoreLite_failNext">(1);
     finish(KXService::Init(failure));
     EXPECT_STREQ((*failure).value().what(), "KXCoreLiteAPI Initialization Failed: KXCInitStateFail");
@@ -107,7 +114,8 @@ TEST_F(KitStart, AMissingKitOrEntryIsAFailureLikeAnyOther) {
         KXService::Configure({}, dataFolder.path());
         const Reply<KXService::Failure> failure;
         finish(KXService::Init(failure));
-        EXPECT_STREQ((*failure).value().what(), "Initialization Failed: Cannot create KXCoreLiteAPI instance");
+        EXPECT_STREQ((*failure).value().what(),
+                     "Initialization Failed: Cannot create KXCoreLiteAPI instance");
         finish(KXService::LoginGuest("g", failure));
         EXPECT_EQ((*failure).value().Code(), Error::EC_INTERNAL_ERROR);
         return;

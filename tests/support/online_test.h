@@ -19,7 +19,8 @@ namespace Testing {
 /// The sample world's master tables, in the form that `DataMst::fromJson` reads.
 inline Engine::Json sampleMasterTables() {
     Engine::Json tables;
-    for (const auto& file : std::filesystem::directory_iterator(Engine::Application::builtFolder() / "server/master"))
+    for (const auto& file :
+         std::filesystem::directory_iterator(Engine::Application::builtFolder() / "server/master"))
         tables[file.path().stem()] = Engine::Json::parse(Engine::Files::readText(file.path()));
     return tables;
 }
@@ -32,14 +33,15 @@ public:
     /// How many error popups are still answered with a retry; later ones are cancelled.
     int retries = 0;
 
-    Engine::Routine showErrorPopup(std::optional<std::string> title, std::string message, Engine::Action retry,
-                                   Engine::Action cancel) override {
+    Engine::Routine showErrorPopup(std::optional<std::string> title, std::string message,
+                                   Engine::Action retry, Engine::Action cancel) override {
         events.push_back("error: " + title.value_or("-") + ": " + message);
         co_await Engine::NextFrame{};
         (retries-- > 0 ? retry : cancel)();
     }
 
-    Engine::Routine showAlert(Kavo::Pomu::App::MessageCode code, std::optional<std::string> message) override {
+    Engine::Routine showAlert(Kavo::Pomu::App::MessageCode code,
+                              std::optional<std::string> message) override {
         events.push_back(fmt::format("alert {}: {}", static_cast<int>(code), message.value_or("-")));
         co_await Engine::NextFrame{};
     }
@@ -114,7 +116,8 @@ protected:
         return options;
     }()};
     Kavo::Pomu::App::Settings settings = Kavo::Pomu::App::Settings::load(server.clientSettingsFile());
-    Engine::Handle<RecordingShell> shell = Engine::World::lasting().createChild("Shell").add<RecordingShell>();
+    Engine::Handle<RecordingShell> shell =
+        Engine::World::lasting().createChild("Shell").add<RecordingShell>();
 
 private:
     std::mutex _mutex;
