@@ -50,7 +50,7 @@ void Solid::stitch(int rows, int columns) {
 
 int Solids::steps(float radius, float degrees) const {
     const float wholeCircle =
-        std::clamp(std::numbers::pi_v<float> * std::sqrt(radius / (2 * tolerance)), 5.f, 160.f);
+        std::clamp(std::numbers::pi_v<float> * std::sqrt(radius / (2 * tolerance)), 6.f, 160.f);
     return std::max(1, int(std::round(wholeCircle * std::abs(degrees) / 360)));
 }
 
@@ -126,9 +126,9 @@ Solid Solids::box(glm::vec3 size, float rounding) const {
 }
 
 Solid Solids::pompom() const {
-    constexpr int kTufts = 10;
-    constexpr float kLatitudes[] = {-90, -40, 0, 22, 52, 90};
-    const int perTuft = std::clamp(steps(1) / 5, 2, 8), count = kTufts * perTuft;
+    constexpr int kTufts = 9;
+    constexpr float kLatitudes[] = {-90, -35, 0, 24, 55, 90};
+    const int perTuft = std::clamp(steps(1) / 4, 3, 8), count = kTufts * perTuft;
     Solid solid;
     for (const float latitude : kLatitudes)
         for (int i = 0; i <= count; ++i) {
