@@ -60,15 +60,13 @@ Solid cone(Call& call, const Solids& solids) {
     return aimed(solids.lathe(solids.curve(points)), from, to);
 }
 
-/// Stands on its own underside, which is never seen and so left open unless `closed`.
+/// Stands on its own underside, which is never seen and so left open.
 Solid disc(Call& call, const Solids& solids) {
     const float radius = call[1].number(), height = call[2].number();
     const float rounding = call.take("round", std::min(height / 2, .08f)).number(), inner = radius - rounding;
-    Outline outline = solids.arc({inner, rounding}, rounding, -90, 0) +
-                      solids.arc({inner, height - rounding}, rounding, 0, 90) +
-                      Outline{{{0, height}, {0, 1}}};
-    if (call.take("closed", 0.f).number() != 0)
-        outline.insert(outline.begin(), {{0, 0}, {0, -1}});
+    const Outline outline = solids.arc({inner, rounding}, rounding, -90, 0) +
+                            solids.arc({inner, height - rounding}, rounding, 0, 90) +
+                            Outline{{{0, height}, {0, 1}}};
     return turned(call, solids, outline);
 }
 
