@@ -2,6 +2,7 @@
 
 #include "common/components/main_audio.h"
 #include "common/utils/debug.h"
+#include "common/utils/extension_game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
@@ -11,14 +12,11 @@
 namespace Kavo::Common::Components {
 
 using namespace Engine;
+using Utils::ExtensionGameObject;
 
 namespace {
 
 constexpr int kEffectChannel = 1;
-
-void takeLayerOf(const SceneObject& model, SceneObject& object) {
-    object.visit([&](SceneObject& each) { each.setLayer(model.layer()); });
-}
 
 } // namespace
 
@@ -68,7 +66,7 @@ void AnimEventHandler::spawn(const TrigInfo& entry) {
     SceneObject* parent = entry.isFollowAnchor ? &anchor : object().parent();
     SceneObject& effect = entry.effPrefab(parent ? *parent : World::top());
     if (_origTran)
-        takeLayerOf(*_origTran, effect);
+        ExtensionGameObject::SetLayerRecursively(effect, _origTran->layer());
     effect.transform().setPosition(anchor.transform().position());
     effect.transform().setRotation(anchor.transform().rotation());
 
@@ -133,7 +131,7 @@ void AnimEventColTrig::onStart() {
     if (!_parentGobj)
         return;
     object().setParent(_parentGobj->parent());
-    takeLayerOf(*_parentGobj, object());
+    ExtensionGameObject::SetLayerRecursively(object(), _parentGobj->layer());
 }
 
 void AnimEventColTrig::onLateUpdate() {

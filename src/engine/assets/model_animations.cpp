@@ -58,6 +58,8 @@ AnimationClip readClip(GlbFile& file, const std::string& name) {
 } // namespace
 
 AnimationGraph readAnimator(GlbFile& file, const Json& animator) {
+    // An animator keeps a few poses for every node of the model.
+    file.spend(list(file.json(), "nodes").size() * 4 * sizeof(Mat4));
     AnimationGraph graph;
     for (const Json& state : list(animator, "states")) {
         graph.states.push_back(
