@@ -28,11 +28,13 @@ AssetHost::~AssetHost() {
     _thread.join();
 }
 
-void AssetHost::publish(const std::string& bundle, const BundleEntries& entries, const std::vector<std::string>& dependencies) {
+void AssetHost::publish(const std::string& bundle, const BundleEntries& entries,
+                        const std::vector<std::string>& dependencies) {
     publishFile(bundle, packBundle(entries), dependencies);
 }
 
-void AssetHost::publishFile(const std::string& bundle, const std::string& bytes, const std::vector<std::string>& dependencies) {
+void AssetHost::publishFile(const std::string& bundle, const std::string& bytes,
+                            const std::vector<std::string>& dependencies) {
     Files::replace(file(bundle), bytes);
     _manifest["bundles"][bundle] = {{"hash", Hash128::of(bytes).text()}, {"dependencies", dependencies}};
     Files::replace(file("Android"), packBundle({{"AssetBundleManifest.json", _manifest.dump()}}));

@@ -24,9 +24,11 @@ public:
     Engine::Path file(const std::string& bundle) const { return _folder / "Android" / bundle; }
 
     /// Adds or replaces a bundle, and lists it in the manifest.
-    void publish(const std::string& bundle, const Engine::BundleEntries& entries, const std::vector<std::string>& dependencies = {});
+    void publish(const std::string& bundle, const Engine::BundleEntries& entries,
+                 const std::vector<std::string>& dependencies = {});
     /// The same for any bytes.
-    void publishFile(const std::string& bundle, const std::string& bytes, const std::vector<std::string>& dependencies = {});
+    void publishFile(const std::string& bundle, const std::string& bytes,
+                     const std::vector<std::string>& dependencies = {});
     /// The bundles asked for since the last call, in order.
     std::vector<std::string> takeRequests();
 

@@ -42,7 +42,9 @@ protected:
         const auto note = [this](int, const Json& text) { words.push_back(text); };
         loader->start(loader->LoadAsset<Json>(bundle, asset, 0, unload, {scope, note}));
     }
-    void settle() { ASSERT_TRUE(stepUntil([&] { return !loader->isLoading(); })); }
+    void settle() {
+        ASSERT_TRUE(stepUntil([&] { return !loader->isLoading(); }));
+    }
     void load(const std::string& bundle, bool unload = true) {
         request(bundle, unload);
         settle();
@@ -143,7 +145,8 @@ TEST_F(BundleThreads, ThePackagedManifestStandsInForTheHosts) {
     EXPECT_TRUE(Manager::HasError()) << "without any manifest a load fails instead of waiting";
 
     Files::replace(packaged / "AssetBundles/Android/Android", manifest);
-    for (const std::string& broken : {std::string("<html>"), packBundle({{"AssetBundleManifest.json", "[]"}})}) {
+    for (const std::string& broken :
+         {std::string("<html>"), packBundle({{"AssetBundleManifest.json", "[]"}})}) {
         Files::replace(host.file("Android"), broken);
         startUp();
         EXPECT_TRUE(Manager::HasError());
@@ -240,7 +243,8 @@ TEST_F(BundleThreads, SpritesComeFromTheBundlesSheetWithOneReference) {
 
     std::map<int, Rect> rects;
     const auto note = [&](int id, const SpritePtr& sprite) { rects[id] = sprite->rect; };
-    finish(loader->LoadAsset<Sprite>("icons", {"Corner", "Nothing", "icons"}, std::vector{1, 2, 3}, false, {scope, note}));
+    finish(loader->LoadAsset<Sprite>("icons", {"Corner", "Nothing", "icons"}, std::vector{1, 2, 3}, false,
+                                     {scope, note}));
     finish(loader->LoadAsset<Sprite>("bad", "Corner", 4, false, {scope, note}));
     EXPECT_EQ(rects, (std::map<int, Rect>{{1, {4, 3, 4, 1}}, {3, {0, 0, 8, 4}}}));
     EXPECT_EQ(references("icons"), 1);
@@ -260,7 +264,8 @@ TEST_F(BundleThreads, ModelsAreBuiltOnlyForAnOwnerThatIsStillThere) {
     settle();
     EXPECT_FALSE(World::find("Thing(Clone)"));
 
-    finish(loader->LoadAssetBulk<Model>({"b", "a"}, {"Thing", "Thing"}, std::vector{1, 2}, true, {scope, note}));
+    finish(
+        loader->LoadAssetBulk<Model>({"b", "a"}, {"Thing", "Thing"}, std::vector{1, 2}, true, {scope, note}));
     EXPECT_THAT(built, ElementsAre(2));
     EXPECT_EQ(references("a") + references("b"), 0);
 
