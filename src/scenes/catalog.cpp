@@ -4,6 +4,7 @@
 #include "data/const.h"
 #include "engine/assets/component_registry.h"
 #include "engine/scene/world.h"
+#include "screens/book/book_anim_event_cpn.h"
 #include "shell/assets/rotation_zero.h"
 
 namespace Scenes {
@@ -14,6 +15,9 @@ using namespace Kavo::Pomu::App;
 void defineScenes() {
     Kavo::Common::Components::registerModelComponents();
     ComponentRegistry::add<Common::RotationZero>("RotationZero");
+    ComponentRegistry::add<Common::Cpnt::BookAnimEventCpn>(
+        "BookAnimEventCpn",
+        [](auto& book, const ComponentFields& fields) { book._anchor = fields.node("charaAnchor"); });
 
     World::define("Main", buildMain);
     World::define(Const::SCENE_TITLE, buildTitle);
