@@ -53,25 +53,26 @@ public:
         if ((method != "SavePNG" && method != "SaveGIF") || arguments.size() != 4)
             throwUnknown(method);
         std::string answer;
+        bool stored = false;
         try {
             answer = store(arguments[0], Path(arguments[1]).filename());
+            stored = true;
         } catch (const std::filesystem::filesystem_error& failure) {
             answer = fmt::format("error: {}", failure.what());
             Engine::Log::error("Gallery " + answer);
         }
         if (!arguments[2].empty())
             runAside(answerLater(arguments[2], arguments[3], answer));
-        return {};
+        return stored;
     }
 
 private:
     Path store(const Path& source, const Path& name) const {
-        std::filesystem::create_directories(_folder);
         Path target = _folder / name;
-        for (int number = 2; !copy_file(source, target, std::filesystem::copy_options::skip_existing);
-             ++number)
+        for (int number = 2; exists(target); ++number)
             target =
                 _folder / fmt::format("{}-{}{}", name.stem().string(), number, name.extension().string());
+        Engine::Files::replace(target, Engine::Files::read(source));
         return target;
     }
 

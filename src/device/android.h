@@ -25,8 +25,9 @@ public:
 class AndroidBridge {
 public:
     /// Its "SavePNG" and "SaveGIF" take (file path, file name, answer object, answer method) and copy the
-    /// file into the gallery, never over another. In the next frame the named scene object is called by name
-    /// (see `Component::onCall`) with the stored file's path, or with "error: " and the reason.
+    /// file into the gallery, never over another, and return whether they did. In the next frame the named
+    /// scene object is called by name (see `Component::onCall`) with the stored file's path, or with "error:
+    /// " and the reason.
     static constexpr const char* kGalleryClass = "kavo.pomu.media.Image";
 
     /// Without a folder the gallery is `gallery` in the data folder.
