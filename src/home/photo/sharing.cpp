@@ -35,7 +35,7 @@ bool stored(const std::function<void()>& write) {
 
 void offerTimeline(const std::vector<Handle<SceneObject>>& buttons) {
     for (const auto& button : buttons)
-        button->setActive(AccountState::LoginType() == AccountType::VESK);
+        button->setActive(Common::AccountState::LoginType() == Common::AccountType::VESK);
 }
 
 Routine saveToGallery(Bytes photo, Handle<Kavo::Common::UI::UiToastCpn> toast) {
