@@ -54,6 +54,9 @@ void playInWindow(const Options& options) {
     const auto clock = std::make_shared<SystemClock>();
     Game game(options, clock, clock);
 
+    // Asked here, because SDL's search for a display has words of its own to say.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER"))
+        throw std::runtime_error("There is no display to open a window on.");
     const Size size = options.size ? *options.size : sizeThatFits();
     Screen::setDeviceSize(size);
     surface = Surface::window("Pomu", size.width, size.height);

@@ -27,6 +27,8 @@ public:
     /// Fetches the player's whole state.
     static Routine CallBootApi();
     static Routine CallHeartBeatAPI();
+    /// Tries a development server's sample endpoint.
+    static Routine CallSampleApi();
     static Routine CallTutorialAPI(int state);
 
     // The dome.

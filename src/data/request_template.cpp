@@ -2,6 +2,7 @@
 
 #include "common/utils/debug.h"
 #include "data/const.h"
+#include "data/net/api_connecter.h"
 #include "data/pomu_data.h"
 #include "engine/core/log.h"
 
@@ -42,7 +43,7 @@ void RequestTemplate::LoadApi(const Setup& setup_cb, Loaded loaded_cb, Inspect i
     RequestTemplate* shell = _shell.get();
     if (!shell)
         return;
-    ApiSecConnecter::OrvikApiKey = PomuData::orvikAPIKey();
+    ApiSecConnecter::OrvikApiKey = Kavo::Common::Net::ApiConnecter::OrvikApiKey = PomuData::orvikAPIKey();
     ApiSecConnecter& connecter = ApiSecConnecter::Create();
     connecter.setTokenUrl(Const::AUTH_TOKEN_API);
     if (!setup_cb(connecter)) {

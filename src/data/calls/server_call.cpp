@@ -13,7 +13,7 @@ struct Exchange {
     explicit Exchange(ServerCall call) : call(std::move(call)) {}
 
     bool setUp(ApiSecConnecter& connecter) const {
-        connecter.setApiUrl(Const::url + call.path);
+        connecter.setApiUrl(call.address);
         for (const Field& field : call.fields)
             connecter.AddField(field.name, field.value);
         return true;

@@ -38,6 +38,8 @@ struct ServerCall {
     const char* retryText = nullptr;
     /// Hears how each attempt ended, before any popup.
     std::function<void(Attempt)> onAttempt = {};
+    /// The whole address, for a call to another server than the game's.
+    std::string address = Const::url + path;
 };
 
 /// Sends the call until it is answered or the player gives up, and sets `PomuData::isApiError`.

@@ -42,6 +42,10 @@ Routine PomuData::CallBootApi() {
     return perform({Const::BOOT_URL, {tokenField(), osTypeField()}, storeBoot});
 }
 
+Routine PomuData::CallSampleApi() {
+    return perform({.path = "", .fields = {tokenField()}, .address = Const::SAMPLE_API_URL});
+}
+
 Routine PomuData::CallHeartBeatAPI() {
     return perform({Const::HEART_BEAT_API, {tokenField(), osTypeField()}, &Answer::keepApiKey});
 }

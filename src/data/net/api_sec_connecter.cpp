@@ -3,8 +3,6 @@
 #include "common/utils/debug.h"
 #include "data/const.h"
 #include "data/net/wire_json.h"
-#include "engine/core/log.h"
-#include "engine/scene/world.h"
 
 namespace Kavo::Common::Net {
 
@@ -13,10 +11,7 @@ using Engine::Json;
 ApiSecConnecter& ApiSecConnecter::Create(const std::optional<std::string>& api_url,
                                          Engine::CertificateCheck cb) {
     SecWWW::setCerrtificateCallback(std::move(cb));
-    auto& connecter = Engine::World::lasting().createChild("ApiSecConnecter").add<ApiSecConnecter>();
-    if (api_url)
-        connecter.setApiUrl(*api_url);
-    return connecter;
+    return create<ApiSecConnecter>("ApiSecConnecter", api_url);
 }
 
 void ApiSecConnecter::SetAppVer(std::string app_ver, std::string mst_ver) {
@@ -27,16 +22,6 @@ void ApiSecConnecter::SetAppVer(std::string app_ver, std::string mst_ver) {
 void ApiSecConnecter::SetBasicCredentials(std::string user, std::string password) {
     basicUser = std::move(user);
     basicPass = std::move(password);
-}
-
-void ApiSecConnecter::setApiUrl(std::string url) {
-    object().setName(url);
-    _apiUrl = std::move(url);
-}
-
-void ApiSecConnecter::AddField(const std::string& key, Json value) {
-    if (!value.is_null())
-        _fields[key] = std::move(value);
 }
 
 void ApiSecConnecter::ConnectAndStart(Result cb) {
@@ -64,25 +49,11 @@ Engine::Routine ApiSecConnecter::Run(Result cb) {
     if (!_www->error().empty())
         Debug::LogError(_www->error());
 
-    Engine::Log::guarded("a server call's result",
-                         [&] { cb(_www->StatusCode(), _www->ResponseHeaders(), _resp); });
-    co_await Engine::NextFrame{};
-    co_await Engine::NextFrame{};
-    object().destroy();
+    co_await conclude([&] { cb(_www->StatusCode(), _www->ResponseHeaders(), _resp); });
 }
 
-Utils::Record ApiSecConnecter::JsonToDict(std::string_view src_txt) {
-    return parseAnswer(src_txt);
-}
-
-std::string ApiSecConnecter::GetText() const {
-    return _www && !_www->text().empty() ? _www->text() : "response nothing";
-}
-
-std::optional<std::string> ApiSecConnecter::GetError() const {
-    if (!_www)
-        return std::nullopt;
-    return _www->error().empty() ? "Response is not json format. [" + _www->text() + "]" : _www->error();
+std::optional<std::string> ApiSecConnecter::requestError() const {
+    return _www ? std::optional(_www->error()) : std::nullopt;
 }
 
 } // namespace Kavo::Common::Net
