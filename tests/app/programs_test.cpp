@@ -48,9 +48,11 @@ TEST(Programs, WhatStopsTheStartIsSaidInOneLine) {
 
 TEST(Programs, TheDriverAnswersEachLineInDevicePixels) {
     const TempFolder folder;
-    const std::string commands = "# a comment\n\nuntil Title\nsee Start  # another\ntap 1\nrun 240\nlook\nstats\nshot " +
-                                 (folder / "title.png").string();
-    const Outcome outcome = runProgram("pomu-drive", {"--data", folder / "data", "--size", "720x1280"}, commands);
+    const std::string commands =
+        "# a comment\n\nuntil Title\nsee Start  # another\ntap 1\nrun 240\nlook\nstats\nshot " +
+        (folder / "title.png").string();
+    const Outcome outcome =
+        runProgram("pomu-drive", {"--data", folder / "data", "--size", "720x1280"}, commands);
     const std::vector<Json> answers = answersOf(outcome);
     EXPECT_EQ(outcome.status, 0) << outcome.log;
     ASSERT_EQ(answers.size(), 7u);
@@ -60,7 +62,8 @@ TEST(Programs, TheDriverAnswersEachLineInDevicePixels) {
     EXPECT_GT(answers[5]["objects"], 0);
 
     const Json& controls = answers[4]["controls"];
-    const auto start = std::ranges::find_if(controls, [](const Json& control) { return control["label"] == "Start"; });
+    const auto start =
+        std::ranges::find_if(controls, [](const Json& control) { return control["label"] == "Start"; });
     ASSERT_NE(start, controls.end());
     const std::array<int, 4> rect = (*start)["rect"];
     EXPECT_NEAR(rect[0] + rect[2] / 2.0, 360, 2);

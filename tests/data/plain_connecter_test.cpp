@@ -1,6 +1,6 @@
 #include "data/net/api_connecter.h"
-#include "engine/core/text.h"
 #include "data/net/host_header.h"
+#include "engine/core/text.h"
 #include "tests/support/engine_test.h"
 
 #include <httplib.h>

@@ -33,7 +33,8 @@ protected:
         return connecter;
     }
 
-    /// Of the last request: its answer, and its error, which is empty after a success and none without a request.
+    /// Of the last request: its answer, and its error, which is empty after a success and none without a
+    /// request.
     virtual std::string answerText() const = 0;
     virtual std::optional<std::string> requestError() const = 0;
 

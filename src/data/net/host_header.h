@@ -11,7 +11,8 @@ struct HttpWebRequestExtensions {
     static void SetHostHeader(Engine::WebOptions& request, std::string value) {
         if (value.empty())
             throw std::invalid_argument("commonClusterUrl");
-        std::erase_if(request.headers, [](const auto& header) { return Engine::findHeader({header}, "Host").has_value(); });
+        std::erase_if(request.headers,
+                      [](const auto& header) { return Engine::findHeader({header}, "Host").has_value(); });
         request.headers.emplace_back("Host", std::move(value));
     }
 };
