@@ -20,25 +20,25 @@ void loadingCover(Node parent, Main& main) {
     cover.object().setActive(true);
     main._fadeCtrl = cover;
 
-    const auto middle = stack(cover, {.gap = 2 * Theme::kGap}).width(Theme::kQuestionWidth).at(kCenter);
-    bob(picture(group(middle, "Logo").height(150), "logo").size(338, 150));
+    bob(picture(cover, "logo").size(338, 150).at(kCenter, {0, 150}));
 
-    const auto tip = panel(middle, Theme::kQuestionWidth).named("Tip");
+    const auto tip = panel(cover, Theme::kQuestionWidth).named("Tip").at(kCenter, {0, -40});
     main._pnlTipsTran = tip;
     ribbon(tip, "Tip", Tone::Mint).on(kTop);
     spacer(tip).height(4);
     main._txtTips = paragraph(tip, "");
 
-    const auto progress = row(middle, {.gap = 4}).named("Progress");
+    const auto progress = row(cover, {.gap = 6}).named("Progress").at(kCenter, {0, -180});
     spin(picture(progress, "spinner").size(40));
     main._txtLoadProg = word(progress, "0", {.look = Theme::kHeading});
     word(progress, "%", {.look = Theme::kHeading});
 }
 
 void alertPopup(Node parent, Main& main) {
-    const auto alert = popup(parent, "Alert", {.width = Theme::kPanelWidth});
+    const auto alert = popup(parent, "Alert");
     main._alertPopup = alert;
     icon(alert, "info", 64);
+    main._noNetworkCaption = label(alert, "No network connection", {.look = Theme::kHeading}).hidden();
     message(alert);
     main._alertPopupBtns = {
         choices(alert, noOrYes("Guest", "Sign in")),
@@ -50,7 +50,7 @@ void alertPopup(Node parent, Main& main) {
 
 void errorPopup(Node parent, Main& main) {
     const auto error =
-        popup(parent, "Error", {.title = "Oh dear", .tone = Tone::Lilac, .width = Theme::kQuestionWidth});
+        popup(parent, "Error", {.title = "Connection trouble", .tone = Tone::Lilac, .width = Theme::kQuestionWidth});
     main._popup = error;
     icon(error, "warning", 84);
     // The errors' own titles are codes, or repeat the message: the ribbon keeps its words.

@@ -159,6 +159,8 @@ public:
     Engine::Handle<Popup> _alertPopup;
     /// By `ButtonSet`.
     std::vector<Engine::Handle<Engine::SceneObject>> _alertPopupBtns;
+    /// In the alert: says in English what the fixed text about the network says.
+    Engine::Handle<Engine::SceneObject> _noNetworkCaption;
     Engine::Handle<Device::VideoPlayer> _videoPlayer;
 
 private:

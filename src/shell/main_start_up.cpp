@@ -80,9 +80,11 @@ Routine Main::startUp() {
 
 Routine Main::_Init() {
     while (!Device::services().network->isReachable()) {
+        _noNetworkCaption->setActive(true);
         co_await AlertPopupYesWithMessage(MessageCode::NETWORK_ERROR_SERVER, {}, {}, kNoNetwork);
         co_await NextFrame{};
     }
+    _noNetworkCaption->setActive(false);
     cacheMusic();
     startPushClient();
 

@@ -42,7 +42,7 @@ void ShellJourney::bootGuest() {
     play(kToWelcome);
     play(kAsGuest);
     play("until Home");
-    server().editPlayer([](Standins::Player& player) { player.tutorial = Standins::kTutorialFinished; });
+    server().editPlayer([](Standins::Player& player) { player.tutorialStep = Standins::kTutorialFinished; });
     Kavo::Pomu::App::PomuData::finishTutorial();
 }
 

@@ -35,6 +35,11 @@ protected:
         return rows;
     }
 
+    /// A creature's tap target stands beside it, and is not counted.
+    static long modelsOn(const MotionPrefabInfo& info) {
+        return std::ranges::count_if(info.posTran->children(), [](const SceneObject* child) { return child->name().ends_with("(Clone)"); });
+    }
+
     MotionPrefabDic dic;
 };
 
@@ -130,7 +135,7 @@ TEST_F(Shell, EveryMotionRowLoadsOntoItsLayersAndPlays) {
             const MotionMst::Param& motion = PomuData::motionDic().at(ids[index]);
             plays(*info.propGObj, info.propAnimTrig, Const::LAYER_PROP_NO);
             const int creatures = (motion.charaId01 > 0) + (motion.charaId02 > 0);
-            ASSERT_EQ(std::ssize(info.posTran->children()), 1 + creatures);
+            ASSERT_EQ(modelsOn(info), 1 + creatures);
             for (int slot = 0; slot < creatures; ++slot) {
                 plays(*info.charaGObjs[slot], info.charaAnimTrigs[slot], Const::LAYER_CHARA_NO);
                 EXPECT_FALSE(info.charaGObjs[slot]->require<Animator>().state().is("Idle"));
@@ -149,7 +154,7 @@ TEST_F(Shell, APlacementPassReusesWhatStaysAndNeverDoublesAModel) {
     PrefabLoader::LoadMotionPrefabs(dome, dic); // Before anything has arrived.
     PrefabLoader::LoadProp(dome, added.propId, dic, {});
     settle();
-    EXPECT_EQ(dic.at(0).posTran->children().size(), 2U);
+    EXPECT_EQ(modelsOn(dic.at(0)), 2);
     const auto keptGoods = dic.at(0).propGObj, removedGoods = dic.at(1).propGObj, preview = dic.at(-1).propGObj;
 
     arrange(PomuData::dome(), {added.id, 0, kept.id});

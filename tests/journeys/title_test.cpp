@@ -28,7 +28,9 @@ TEST_F(TitleJourney, ANewGuestAgreesToTheTermsAndReturnsWithOneTap) {
     play("until Title");
     EXPECT_EQ(game().find("Server").has_value(), Debug::isDebugBuild);
     play("press Start\npress Disagree\npress Start");
-    game().waitUntil([&] { return game().find("WebPage").has_value(); }, "the terms");
+    play("see 1. Pomu is free");
+    EXPECT_FALSE(game().shows("Be kind"));
+    play("drag 250 700 250 150\nsee Be kind");
     EXPECT_FALSE(PomuData::isAgreeTermsOfService());
     play("press Agree");
     play(kAsGuest);
@@ -139,7 +141,7 @@ TEST_F(TitleJourney, SignInAndBootRecoverFromAServerThatIsDown) {
     play(kAsGuest);
     play("press Try again\nrun 15\npress Cancel\npress Start");
     play(kAsGuest);
-    play("see Oh dear");
+    play("see Connection trouble");
 
     failRequests("/boot/");
     server().start();
@@ -171,7 +173,7 @@ TEST_F(TitleJourney, OnlyALongPauseOrTheTutorialRestartsTheGame) {
     EXPECT_FALSE(restartsAfter(600));
     PomuData::disableRestart = false;
 
-    server().editPlayer([](Standins::Player& player) { player.tutorial = 2; });
+    server().editPlayer([](Standins::Player& player) { player.tutorialStep = 2; });
     EXPECT_TRUE(restartsAfter(61));
     EXPECT_TRUE(restartsAfter(1));
 }
@@ -190,7 +192,7 @@ TEST_F(TallScreen, IsRenderedAtMostNineHundredPixelsHigh) {
     options.size = {720, 1280};
     play("until Title");
     EXPECT_EQ(Screen::size(), (Size{506, 900}));
-    EXPECT_EQ(Main::DeviceHeight(), 1280);
+    EXPECT_EQ(Kavo::Pomu::App::Main::DeviceHeight(), 1280);
     play("press Start\npress Agree\nsee Play as a guest");
 }
 
