@@ -50,7 +50,8 @@ void alertPopup(Node parent, Main& main) {
 
 void errorPopup(Node parent, Main& main) {
     const auto error =
-        popup(parent, "Error", {.title = "Connection trouble", .tone = Tone::Lilac, .width = Theme::kQuestionWidth});
+        popup(parent, "Error",
+              {.title = "Connection trouble", .tone = Tone::Lilac, .width = Theme::kQuestionWidth});
     main._popup = error;
     icon(error, "warning", 84);
     // The errors' own titles are codes, or repeat the message: the ribbon keeps its words.

@@ -37,7 +37,9 @@ protected:
 
     /// A creature's tap target stands beside it, and is not counted.
     static long modelsOn(const MotionPrefabInfo& info) {
-        return std::ranges::count_if(info.posTran->children(), [](const SceneObject* child) { return child->name().ends_with("(Clone)"); });
+        return std::ranges::count_if(info.posTran->children(), [](const SceneObject* child) {
+            return child->name().ends_with("(Clone)");
+        });
     }
 
     MotionPrefabDic dic;
@@ -118,7 +120,8 @@ TEST_F(Shell, EveryMotionRowLoadsOntoItsLayersAndPlays) {
     SceneObject& dome = *World::find("/Dome");
     const auto plays = [](const SceneObject& object, const std::string& trigger, int layer) {
         EXPECT_EQ(object.children().front()->layer(), layer) << object.name();
-        EXPECT_TRUE(trigger.empty() || object.require<Animator>().hasTrigger(trigger)) << object.name() << trigger;
+        EXPECT_TRUE(trigger.empty() || object.require<Animator>().hasTrigger(trigger))
+            << object.name() << trigger;
     };
     for (auto row = PomuData::motionDic().begin(); row != PomuData::motionDic().end();) {
         std::vector<int> ids;
@@ -155,7 +158,8 @@ TEST_F(Shell, APlacementPassReusesWhatStaysAndNeverDoublesAModel) {
     PrefabLoader::LoadProp(dome, added.propId, dic, {});
     settle();
     EXPECT_EQ(modelsOn(dic.at(0)), 2);
-    const auto keptGoods = dic.at(0).propGObj, removedGoods = dic.at(1).propGObj, preview = dic.at(-1).propGObj;
+    const auto keptGoods = dic.at(0).propGObj, removedGoods = dic.at(1).propGObj,
+               preview = dic.at(-1).propGObj;
 
     arrange(PomuData::dome(), {added.id, 0, kept.id});
     PrefabLoader::LoadMotionPrefabs(dome, dic);
@@ -183,7 +187,8 @@ TEST_F(Shell, AFriendsThingsStandWhereTheFriendsDomeHasThem) {
         settle();
         EXPECT_EQ(dome->layer(), Const::LAYER_DOME_NO);
         EXPECT_EQ(food->transform().position(), row.food01);
-        EXPECT_LT(glm::distance(dic.at(1).propGObj->transform().position(), row.prop[1] + Vec3(0, 0.1F, 0)), 1e-4F);
+        EXPECT_LT(glm::distance(dic.at(1).propGObj->transform().position(), row.prop[1] + Vec3(0, 0.1F, 0)),
+                  1e-4F);
     }
 }
 
