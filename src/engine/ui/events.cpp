@@ -123,4 +123,8 @@ bool isPointerOverUi(size_t touchIndex) {
     return touchIndex < touchesOverUi.size() && touchesOverUi[touchIndex];
 }
 
+bool backPressedFor(const SceneObject& object) {
+    return Input::backPressed() && !HitTest().isCovered(object);
+}
+
 } // namespace Engine::Ui

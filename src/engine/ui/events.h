@@ -2,6 +2,10 @@
 
 #include <cstddef>
 
+namespace Engine {
+class SceneObject;
+}
+
 namespace Engine::Ui {
 
 /// Hands this frame's touches, wheel and typing to the interface. The frame calls it before any component
@@ -10,5 +14,9 @@ void dispatchInput();
 
 /// Whether that one of Input::touches() was on the interface when this frame began.
 bool isPointerOverUi(size_t touchIndex = 0);
+
+/// Whether the back key went down, and nothing that stops fingers all over the screen lies above `object`.
+/// One that is no part of the interface lies under all of it.
+bool backPressedFor(const SceneObject& object);
 
 } // namespace Engine::Ui

@@ -27,6 +27,20 @@ SceneObject* HitTest::elementAt(Vec2 point) const {
     return topmost == _entries.rend() ? nullptr : &topmost->element->object();
 }
 
+bool HitTest::isCovered(const SceneObject& object) const {
+    const Vec2 almostAll = 0.99F * Canvas::scale() * Canvas::screenArea().size();
+    for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry) {
+        const SceneObject& drawn = entry->element->object();
+        if (&drawn == &object || drawn.isUnder(object))
+            return false;
+        const Vec2 size = entry->placement.visibleBounds().size();
+        if (size.x >= almostAll.x && size.y >= almostAll.y && entry->placement.blocksPointer &&
+            entry->element->catches({0.5F, 0.5F}))
+            return true;
+    }
+    return false;
+}
+
 SceneObject* HitTest::objectAt(Vec2 point) const {
     if (SceneObject* element = elementAt(point))
         return element;

@@ -22,6 +22,8 @@ public:
     SceneObject* elementAt(Vec2 point) const;
     /// That or, where the interface lets the finger through, the nearest 3D collider's object.
     SceneObject* objectAt(Vec2 point) const;
+    /// Whether an element that stops fingers all over the screen is drawn after all of `object`.
+    bool isCovered(const SceneObject& object) const;
 
 private:
     std::vector<Entry> _entries;

@@ -61,7 +61,9 @@ Order shipOrder(const FoodMst::Param& food) {
             .active = false};
 }
 
-std::optional<Vec3> adBoxPosition(int domeId) {
+} // namespace
+
+std::optional<Vec3> PrefabLoader::adBoxPosition(int domeId) {
     switch (domeId) {
     case Const::ASSET_BG001: return Vec3(2, 7.5F, 1);
     case Const::ASSET_BG002: return Vec3(3, -3.75F, 1);
@@ -69,8 +71,6 @@ std::optional<Vec3> adBoxPosition(int domeId) {
     default: return std::nullopt;
     }
 }
-
-} // namespace
 
 void PrefabLoader::LoadDataMst() {
     const auto arrive = [](int, const Json& tables) {

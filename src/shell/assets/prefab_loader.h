@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/player/records.h"
 #include "engine/core/callback.h"
 #include "engine/routine/routine.h"
 #include "shell/assets/motion_prefab_info.h"
@@ -53,10 +54,14 @@ public:
     /// Fill `PomuData::propSprDic` and `charaSprDic` with the icons that they still lack.
     static void MakePropSprDic();
     static void MakeCharaSprDic();
+    /// The same for a table of the domes' icons, which is made if there is none.
+    static SpriteTable MakeDomeSprDic(SpriteTable icons);
 
     /// If a bundle has failed, asks whether to go home or to the title, and goes. Calls back whether one had.
     static Engine::Routine CheckLoadingError(Engine::Callback<void(bool)> cb);
 
+    /// Where the reward video's box floats in that dome.
+    static std::optional<Engine::Vec3> adBoxPosition(int domeId);
     /// "State03" for motion 3; empty for a motion below 1.
     static std::string triggerOf(int motionId);
     /// Does nothing to an object without an animator.

@@ -48,4 +48,8 @@ void PrefabLoader::MakeCharaSprDic() {
     PomuData::setCharaSprDic(complete(PomuData::charaSprDic(), PomuData::charaDic()));
 }
 
+SpriteTable PrefabLoader::MakeDomeSprDic(SpriteTable icons) {
+    return complete(std::move(icons), PomuData::domeDic());
+}
+
 } // namespace Kavo::Pomu::App::Common
