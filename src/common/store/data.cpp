@@ -82,7 +82,7 @@ std::optional<std::string> Data::GetStr(const Key& key) {
     return text ? std::optional(*text) : std::nullopt;
 }
 
-Engine::Routine Data::WaitGet(Key key, Engine::Callback<void(const std::any&)> cb) {
+Engine::Routine Data::WaitGet(Key key, Receiver cb) {
     while (!peek(key))
         co_await Engine::NextFrame{};
     cb(Get(key));

@@ -41,6 +41,8 @@ public:
         bool belongsToScene = false;
     };
 
+    using Receiver = Engine::Callback<void(const std::any&)>;
+
     /// The entry goes at the second scene change after it was last written or read.
     static void Set(const Key& key, Value value) { put(key, std::move(value), LIFE_DEFAULT); }
     /// The entry stays until it is removed, unless it belongs to a scene.
@@ -70,7 +72,7 @@ public:
     static bool GetBool(const Key& key);
     static std::optional<std::string> GetStr(const Key& key);
     /// Looks once a frame until the key is there, then hands its value to `cb`.
-    static Engine::Routine WaitGet(Key key, Engine::Callback<void(const std::any&)> cb);
+    static Engine::Routine WaitGet(Key key, Receiver cb);
 
     // These make the std::map or std::vector when there is none, and do not renew one that exists.
     template <class T>

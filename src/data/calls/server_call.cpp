@@ -47,6 +47,10 @@ struct Exchange {
     std::string message;
 };
 
+void giveUp() {
+    PomuData::isApiError = true;
+}
+
 } // namespace
 
 Field tokenField() {
@@ -59,7 +63,7 @@ Field osTypeField() {
 
 Engine::Routine perform(ServerCall call) {
     using Template = RequestTemplate;
-    for (Engine::Reply<> retry;; retry = {}) {
+    while (true) {
         PomuData::isApiError = false;
         const auto exchange = std::make_shared<Exchange>(call);
         Template::LoadApi(Template::Setup::unowned(std::bind_front(&Exchange::setUp, exchange)),
@@ -71,9 +75,9 @@ Engine::Routine perform(ServerCall call) {
             co_return;
 
         const auto title = call.retryText ? std::nullopt : std::optional(exchange->title);
-        const auto giveUp = [] { PomuData::isApiError = true; };
+        const Engine::Reply<> retry;
         co_await Template::shell()->showErrorPopup(title, call.retryText ? call.retryText : exchange->message,
-                                                   retry, giveUp);
+                                                   retry, &giveUp);
         if (!retry)
             co_return;
     }
