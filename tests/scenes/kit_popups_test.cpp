@@ -97,6 +97,19 @@ TEST_F(Popups, TheDimmerFollowsTheTopOneAndTheBackKeyCancelsAll) {
     EXPECT_FALSE(shade.activeSelf());
 }
 
+TEST_F(Popups, OnlyTheOneInFrontSendsItsCloseMessageForTheBackKey) {
+    const auto upper = popup(stage.ui, "Upper", {.close = send(entity, CHARGE_CANDY_ON_CLOSE).orBackKey()});
+    const auto lower = popup(stage.ui, "Lower", {.close = send(entity, DOME_SHOP_ON_CLOSE).orBackKey()});
+    lower->Open();
+    upper->Open();
+    for (const MsgType expected : {CHARGE_CANDY_ON_CLOSE, DOME_SHOP_ON_CLOSE}) {
+        step(kSettle);
+        pressBack();
+        EXPECT_THAT(received(), ElementsAre(testing::Field(&Kavo::Common::Game::GameMsg::id, expected)));
+        upper->Close();
+    }
+}
+
 TEST_F(Popups, TheBlurDimmerSoftensAllButTheTopOne) {
     wash(stage.ui, Theme::kWhite).width(20).at(kTopLeft);
     const auto shade = blurDimmer(stage);

@@ -1,7 +1,7 @@
 #include "common/ui/popup.h"
 
 #include "engine/animation/animator.h"
-#include "engine/ui/events.h"
+#include "engine/input/input.h"
 
 namespace Kavo::Common::UI {
 
@@ -61,7 +61,7 @@ void UiPopupCpn::ForceClose() {
 }
 
 void UiPopupCpn::onUpdate() {
-    if (Ui::backPressedFor(object()))
+    if (Input::backPressed())
         OnClickBtnCancel();
 }
 

@@ -6,8 +6,7 @@
 namespace Kavo::Common::UI {
 
 /// A modal popup. Its object carries an animator with the states "Open" and "Close". A caller opens it, gets
-/// the answer in a callback and closes it: a button never does that by itself. The back key answers cancel
-/// to the popup in front.
+/// the answer in a callback and closes it: a button never does that by itself. The back key answers cancel.
 ///
 /// The popup itself sees its motions through, so it stays usable when whoever awaited one goes away.
 class UiPopupCpn : public Engine::Component {

@@ -3,7 +3,7 @@
 #include "common/ui/small_parts.h"
 #include "common/utils/debug.h"
 #include "engine/animation/animator.h"
-#include "engine/ui/events.h"
+#include "engine/input/input.h"
 #include "engine/ui/input_field.h"
 
 namespace Kavo::Common::UI {
@@ -24,7 +24,7 @@ void ButtonSender::onCreate() {
 }
 
 void ButtonSender::onUpdate() {
-    if (_enableBackButton && Ui::backPressedFor(object()) && object().require<Ui::Button>().isOperable())
+    if (_enableBackButton && Input::backPressed() && object().require<Ui::Button>().isOperable())
         OnClickEvent();
 }
 

@@ -35,7 +35,7 @@ public:
     void onCreate() override;
     void onUpdate() override;
 
-    /// The back key presses it too, unless the button is locked or covered.
+    /// The back key presses it too, unless the button is locked.
     bool _enableBackButton = false;
 };
 

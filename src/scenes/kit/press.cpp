@@ -3,12 +3,22 @@
 #include "common/ui/popup.h"
 #include "common/ui/small_parts.h"
 #include "engine/core/time.h"
+#include "engine/ui/events.h"
 
 namespace Scenes {
 
 using Kavo::Common::UI::UiPopupCpn;
 
 namespace {
+
+/// Presses its button only while that is in front, so that the key closes one screen at a time.
+class BackKey : public Engine::Component {
+public:
+    void onUpdate() override {
+        if (Ui::backPressedFor(object()) && object().require<Ui::Button>().isOperable())
+            object().require<BtnTrigCpn>().OnClickEvent();
+    }
+};
 
 /// Shows that a button is held. Even the shortest tap goes all the way down.
 class PressMotion : public Engine::Component {
@@ -101,7 +111,9 @@ Widget<Ui::Button> pressable(Node node, const Press& press) {
     const bool retreats = press.takesBackKey || press.reply.value_or(kYes) != kYes;
     const std::string sound = retreats ? "back" : "button";
     if (press.message) {
-        addTrigger<BtnTrigCpn>(node, press, sound)._enableBackButton = press.takesBackKey;
+        addTrigger<BtnTrigCpn>(node, press, sound);
+        if (press.takesBackKey)
+            node.add<BackKey>();
     } else {
         auto& speaker = node.add<Kavo::Common::UI::UiSoundTriggerCpn>();
         speaker._trigOnClick = true;

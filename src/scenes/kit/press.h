@@ -16,7 +16,8 @@ enum Answer { kYes, kNo, kCancel };
 
 /// What operating a control does. Make one with `send`, `sendGlobal`, `call` or `answer`; `{}` only sounds.
 struct Press {
-    /// The back key sends the message too. (A popup takes that key as its cancel answer by itself.)
+    /// The back key sends the message too, unless another popup or a cover lies above. (Every waiting popup
+    /// takes that key as its cancel answer by itself.)
     Press orBackKey() const;
     /// One of content/sound's effects in place of the control's own; with "", none.
     Press sounding(std::string effect) const;

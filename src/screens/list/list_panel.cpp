@@ -16,11 +16,13 @@ void UiListPanelCpn::Setup() {
 }
 
 Routine UiListPanelCpn::OpenEnum(Rows rows) {
+    const bool isOpen = object().activeSelf() && !_popupCpn->isHiding();
     object().setActive(true);
     _scroller->setEnabled(false);
     _scroller->Init(rows); // Builds the views only the first time.
     UpdateList(std::move(rows));
-    co_await _popupCpn->OpenEnum();
+    if (!isOpen)
+        co_await _popupCpn->OpenEnum();
     _scroller->setEnabled(true);
 }
 
