@@ -8,6 +8,8 @@
 #include "engine/core/prefs.h"
 #include "engine/input/input.h"
 #include "shell/main.h"
+#include "shell/messages.h"
+#include "shell/web_page.h"
 #include "signin/account.h"
 
 namespace Kavo::Pomu::App::Title {
@@ -18,9 +20,6 @@ namespace {
 
 constexpr float kOpeningEnd = 0.9F;
 constexpr int kViewerDownloads = 5;
-constexpr const char* kUserAgent =
-    "Mozilla/5.0 (iPhone; CPU iPhone OS 7_1_2 like Mac OS X) AppleWebKit/537.51.2 "
-    "(KHTML, like Gecko) Version/7.0 Mobile/11D257 Safari/9537.53";
 
 } // namespace
 
@@ -57,7 +56,7 @@ Routine Title::TitleState() {
 
     while (true) {
         const auto pressed =
-            take({TITLE_ON_CLICK_START, TITLE_ON_CAHCE_CLEAR, TITLE_ON_VIEWER, TITLE_ON_EXIT});
+            take(*this, {TITLE_ON_CLICK_START, TITLE_ON_CAHCE_CLEAR, TITLE_ON_VIEWER, TITLE_ON_EXIT});
         if (pressed && pressed != TITLE_ON_EXIT && !Main::isInitEnd())
             co_await Main::OfferToLoadData();
 
@@ -101,7 +100,7 @@ Routine Title::askToExit() {
 Routine Title::TermsOfServicesState() {
     OpenWebview();
     std::optional<MsgType> answer;
-    while (!(answer = take({TITLE_ON_AGREE_TERMS_OF_SERVICE, TITLE_ON_DISAGREE_TERMS_OF_SERVICE})))
+    while (!(answer = take(*this, {TITLE_ON_AGREE_TERMS_OF_SERVICE, TITLE_ON_DISAGREE_TERMS_OF_SERVICE})))
         co_await NextFrame{};
 
     _webView->setVisible(false);
@@ -128,16 +127,6 @@ void Title::PickNextServer() {
     Const::url_index = (Const::url_index + 1) % static_cast<int>(Const::URL_LIST.size());
     Const::url = Const::URL_LIST.at(Const::url_index);
     _txtServer->setText(Const::url);
-}
-
-std::optional<MsgType> Title::take(std::initializer_list<MsgType> wanted) {
-    std::optional<MsgType> taken;
-    DispatchMsg([&](const Kavo::Common::Game::GameMsg& msg) {
-        if (std::ranges::find(wanted, msg.type<MsgType>()) != wanted.end())
-            taken = msg.type<MsgType>();
-        return taken.has_value();
-    });
-    return taken;
 }
 
 void Title::showUserId() {

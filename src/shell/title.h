@@ -49,8 +49,6 @@ private:
     Routine LoginOrSignupGuestState();
     Routine GameStartState();
 
-    /// The first of `wanted` in the queue. The messages before it are used up.
-    std::optional<MsgType> take(std::initializer_list<MsgType> wanted);
     Routine askToClearData();
     Routine askToExit();
     /// Calls `chosen` unless the player backs out.

@@ -2,6 +2,7 @@
 #include "data/pomu_data.h"
 #include "device/services.h"
 #include "shell/main.h"
+#include "shell/messages.h"
 #include "shell/title.h"
 #include "signin/account.h"
 
@@ -32,7 +33,7 @@ Routine Title::WelcomeViewState() {
     SkipMsg();
 
     while (true) {
-        const auto pressed = take({TITLE_ON_LOGIN_VESK, TITLE_ON_LOGIN_GUEST});
+        const auto pressed = take(*this, {TITLE_ON_LOGIN_VESK, TITLE_ON_LOGIN_GUEST});
         const Reply<> platform;
         const Reply<> askGuest;
         const Reply<> guest;

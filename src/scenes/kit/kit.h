@@ -8,6 +8,7 @@
 #include "scenes/kit/labels.h"
 #include "scenes/kit/layout.h"
 #include "scenes/kit/lists.h"
+#include "scenes/kit/mascots.h"
 #include "scenes/kit/meters.h"
 #include "scenes/kit/motions.h"
 #include "scenes/kit/panels.h"

@@ -1,0 +1,30 @@
+#include "scenes/catalog.h"
+#include "scenes/home/home_screens.h"
+
+namespace Scenes {
+
+void buildHome(SceneObject& root) {
+    const HomeStage stage(root);
+
+    // The dome's own.
+    buildHeader(stage);
+    buildMenu(stage);
+    buildNotices(stage);
+    buildFood(stage);
+    buildWebPages(stage);
+
+    // Goods and the lottery.
+
+    // Photo mode.
+
+    // The book.
+
+    // Shops and options.
+
+    // Friends and presents.
+
+    // Over all of them.
+    buildTutorial(stage);
+}
+
+} // namespace Scenes

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "scenes/home/home_stage.h"
+
+// Each part of the home scene is built by the function of its own file.
+
+namespace Scenes {
+
+// The dome's own.
+void buildHeader(const HomeStage& stage);
+void buildMenu(const HomeStage& stage);
+void buildNotices(const HomeStage& stage);
+void buildFood(const HomeStage& stage);
+void buildWebPages(const HomeStage& stage);
+void buildTutorial(const HomeStage& stage);
+
+// Goods and the lottery.
+
+// Photo mode.
+
+// The book.
+
+// Shops and options.
+
+// Friends and presents.
+
+} // namespace Scenes

@@ -1,0 +1,36 @@
+#include "scenes/home/home_stage.h"
+
+#include "home/food/food_ctrl.h"
+#include "home/tutorial/tutorial_ctrl.h"
+#include "screens/web/web_view_ctrl.h"
+
+namespace Scenes {
+
+HomeStage::HomeStage(SceneObject& scene)
+    : Stage(scene), root(scene), logic(scene.createChild("SceneLogic")), world(scene, "home"),
+      home(logic.add<Home>()), food(logic.add<FoodCtrl>()), tutorial(logic.add<TutorialCtrl>()),
+      // An object has room for one web view, and the advert's is on `logic`.
+      webView(logic.createChild("WebPage").add<WebViewCtrl>()), hud(group(ui, "Hud")), dimmer(dimmerOf(ui)),
+      toast(Scenes::toast(ui)), waitingCover(Scenes::waitingCover(ui)) {
+    logic.add<Kavo::Common::Game::GameMst>();
+    home._domeTran = world.dome;
+    home._touchCpn = world.touch;
+    home._cam = world.camera;
+    home._camUi = camera;
+    home._camPop = topCamera;
+    home._uiWaitingCpn = waitingCover;
+    home._foodCtrl = food;
+    home._tutorialCtrl = tutorial;
+    home._webViewCtrl = webView;
+    tutorial._showArrowAnchors.resize(static_cast<std::size_t>(TutorialStop::Confirm) + 1);
+}
+
+void HomeStage::lockInTutorial(Handle<Ui::Button> button) const {
+    tutorial.DisableButtonArray.push_back(std::move(button));
+}
+
+void HomeStage::setTutorialStop(TutorialStop stop, Handle<SceneObject> control) const {
+    tutorial._showArrowAnchors[static_cast<std::size_t>(stop)] = std::move(control);
+}
+
+} // namespace Scenes
