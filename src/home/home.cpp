@@ -1,6 +1,7 @@
 #include "home/home.h"
 
 #include "common/components/main_audio.h"
+#include "common/utils/on_screen_debug.h"
 #include "data/const.h"
 #include "data/pomu_data.h"
 #include "device/services.h"
@@ -33,6 +34,7 @@ void Home::onUpdate() {
 }
 
 Routine Home::Start() {
+    Kavo::Common::Dbg::OnGuiUtil::SwitchOff();
     if (PomuData::tutorialNum() == 0) {
         beginMovie();
     } else {

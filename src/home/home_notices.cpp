@@ -73,10 +73,11 @@ PageMargins Home::advertMargins() {
 }
 
 Routine Home::ShowAdState() {
-    const Handle adWebView = loadPage(*this, {.url = Const::AD_POPUP_URL,
-                                              .margins = advertMargins(),
-                                              .onLoaded = {this, &Home::OnFinishWebPageLoading},
-                                              .onError = {this, [this] { MsgSend(HOME_ON_CLOSE_AD, this); }}});
+    const Handle adWebView =
+        loadPage(*this, {.url = Const::AD_POPUP_URL,
+                         .margins = advertMargins(),
+                         .onLoaded = {this, &Home::OnFinishWebPageLoading},
+                         .onError = {this, [this] { MsgSend(HOME_ON_CLOSE_AD, this); }}});
     _uiWaitingCpn->beginWaiting();
     const int limit =
         kAdvertPatienceSeconds * (PowerSavePrefs::isON() ? Const::SAVE_FRAME_RATE : Const::FRAME_RATE);

@@ -53,8 +53,8 @@ Routine Home::IdleState() {
     _btnPresentBox->setActive(true);
 
     while (true) {
-        const auto msg = takeMessage(*this, {ON_TOUCH, HOME_ON_MENU, HOME_ON_FOOD, HOME_ON_PRESENT,
-                                             HOME_ON_MOVIE_END, HOME_ON_EXIT});
+        const auto msg = takeMsg(
+            *this, {ON_TOUCH, HOME_ON_MENU, HOME_ON_FOOD, HOME_ON_PRESENT, HOME_ON_MOVIE_END, HOME_ON_EXIT});
         if (!msg) {
             if (isHeartbeatDue())
                 co_await sendHeartbeat();

@@ -4,6 +4,7 @@
 #include "data/const.h"
 #include "engine/assets/component_registry.h"
 #include "engine/scene/world.h"
+#include "home/food/food_objects.h"
 #include "screens/book/book_anim_event_cpn.h"
 #include "shell/assets/rotation_zero.h"
 
@@ -15,12 +16,15 @@ using namespace Kavo::Pomu::App;
 void defineScenes() {
     Kavo::Common::Components::registerModelComponents();
     ComponentRegistry::add<Common::RotationZero>("RotationZero");
+    ComponentRegistry::add<Common::Cpnt::FoodObjCpn>("FoodObjCpn", &Common::Cpnt::FoodObjCpn::fromModel);
+    ComponentRegistry::add<Common::Cpnt::FoodShipCpn>("FoodShipCpn");
     ComponentRegistry::add<Common::Cpnt::BookAnimEventCpn>(
         "BookAnimEventCpn",
         [](auto& book, const ComponentFields& fields) { book._anchor = fields.node("charaAnchor"); });
 
     World::define("Main", buildMain);
     World::define(Const::SCENE_TITLE, buildTitle);
+    World::define(Const::SCENE_HOME, buildHome);
 }
 
 } // namespace Scenes

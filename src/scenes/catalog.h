@@ -13,5 +13,6 @@ void defineScenes();
 // Each scene is built by the function of its own file.
 void buildMain(Engine::SceneObject& root);
 void buildTitle(Engine::SceneObject& root);
+void buildHome(Engine::SceneObject& root);
 
 } // namespace Scenes

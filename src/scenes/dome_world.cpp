@@ -17,8 +17,10 @@ SceneObject& gameRoot(SceneObject& scene) {
 } // namespace
 
 DomeWorld::DomeWorld(SceneObject& scene, const std::string& room)
-    : root(gameRoot(scene)), camera(root.createChild("MainCamera").add<Engine::Camera>()),
-      dome(root.createChild("DomeRoot")), touch(root.add<Kavo::Common::UI::TouchCpn>()),
+    : root(gameRoot(scene)),
+      camera(root.createChild("MainCamera").add<Engine::Camera>()),
+      dome(root.createChild("DomeRoot")),
+      touch(root.add<Kavo::Common::UI::TouchCpn>()),
       backdrop(Scenes::backdrop(root, camera, room)) {
     camera.isMain = true;
     camera.layerMask = 1 << Const::LAYER_BG_NO | 1 << Const::LAYER_GAME_NO | Const::LAYER_MASK_DOME |

@@ -5,16 +5,6 @@ namespace Kavo::Pomu::App {
 using namespace Engine;
 using Kavo::Common::Game::GameEntity, Kavo::Common::Game::GameMsg, Kavo::Common::UI::UiPopupCpn;
 
-std::optional<GameMsg> takeMsg(GameEntity& entity, std::initializer_list<MsgType> ids) {
-    std::optional<GameMsg> taken;
-    entity.DispatchMsg([&](const GameMsg& msg) {
-        if (std::ranges::find(ids, msg.type<MsgType>()) != ids.end())
-            taken = msg;
-        return taken.has_value();
-    });
-    return taken;
-}
-
 Routine waitForMsg(GameEntity* entity, MsgType id) {
     while (!takeMsg(*entity, {id}))
         co_await NextFrame{};

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "common/game/game_entity.h"
 #include "common/ui/popup.h"
-#include "shell/msg_type.h"
+#include "shell/messages.h"
 
 // The steps that the screens' state routines have in common.
 
 namespace Kavo::Pomu::App {
 
-/// The first message of the entity's local queue that has one of these ids. Those before it are used up.
-std::optional<Kavo::Common::Game::GameMsg> takeMsg(Kavo::Common::Game::GameEntity& entity,
-                                                   std::initializer_list<MsgType> ids);
 /// Ends once the entity has been sent that message, using up all others.
 Engine::Routine waitForMsg(Kavo::Common::Game::GameEntity* entity, MsgType id);
 

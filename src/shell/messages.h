@@ -6,8 +6,8 @@
 namespace Kavo::Pomu::App {
 
 /// The first of `wanted` in the entity's local queue. The messages before it are used up.
-inline std::optional<Kavo::Common::Game::GameMsg> takeMessage(Kavo::Common::Game::GameEntity& entity,
-                                                              std::initializer_list<MsgType> wanted) {
+inline std::optional<Kavo::Common::Game::GameMsg> takeMsg(Kavo::Common::Game::GameEntity& entity,
+                                                          std::initializer_list<MsgType> wanted) {
     std::optional<Kavo::Common::Game::GameMsg> taken;
     entity.DispatchMsg([&](const Kavo::Common::Game::GameMsg& msg) {
         if (std::ranges::find(wanted, msg.type<MsgType>()) != wanted.end())
@@ -20,7 +20,7 @@ inline std::optional<Kavo::Common::Game::GameMsg> takeMessage(Kavo::Common::Game
 /// The same, for when its id says all.
 inline std::optional<MsgType> take(Kavo::Common::Game::GameEntity& entity,
                                    std::initializer_list<MsgType> wanted) {
-    const auto taken = takeMessage(entity, wanted);
+    const auto taken = takeMsg(entity, wanted);
     return taken ? std::optional(taken->type<MsgType>()) : std::nullopt;
 }
 

@@ -43,14 +43,15 @@ Routine FoodCtrl::IdleState() {
     std::optional<MsgType> asked;
     while (!(asked = take(*this, {HOME_ON_FOOD, MENU_ON_FOOD, FRIEND_HOME_ON_FOOD_CHARGE})))
         co_await NextFrame{};
-    StateChange(asked == FRIEND_HOME_ON_FOOD_CHARGE ? &FoodCtrl::FriendFoodChargeState : &FoodCtrl::FoodState);
+    StateChange(asked == FRIEND_HOME_ON_FOOD_CHARGE ? &FoodCtrl::FriendFoodChargeState
+                                                    : &FoodCtrl::FoodState);
 }
 
 Routine FoodCtrl::FoodState() {
     _tutorialArrow->setActive(PomuData::isTutorial());
     co_await _pnlFood->Open(_foodLogLst, PomuData::foodChargeEnable());
     std::optional<Kavo::Common::Game::GameMsg> pressed;
-    while (!(pressed = takeMessage(*this, {FOOD_LOG_ON_VISIT, FOOD_LOG_ON_CHARGE, MENU_ON_HOME})))
+    while (!(pressed = takeMsg(*this, {FOOD_LOG_ON_VISIT, FOOD_LOG_ON_CHARGE, MENU_ON_HOME})))
         co_await NextFrame{};
 
     if (pressed->id == FOOD_LOG_ON_CHARGE) {

@@ -50,8 +50,9 @@ void buildFood(const HomeStage& stage) {
     food._domeTran = stage.world.dome;
     food._toastCpn = stage.toast;
 
-    const auto window = popup(stage.ui, "FoodWindow",
-                              {.title = "Food", .height = 620, .close = send(food, MENU_ON_HOME).orBackKey()});
+    const auto window =
+        popup(stage.ui, "FoodWindow",
+              {.title = "Food", .height = 620, .close = send(food, MENU_ON_HOME).orBackKey()});
     stage.lockInTutorial(window.closeButton);
     auto& panel = window.add<FoodLogPanelCpn>();
     food._pnlFood = panel;

@@ -7,11 +7,19 @@
 namespace Scenes {
 
 HomeStage::HomeStage(SceneObject& scene)
-    : Stage(scene), root(scene), logic(scene.createChild("SceneLogic")), world(scene, "home"),
-      home(logic.add<Home>()), food(logic.add<FoodCtrl>()), tutorial(logic.add<TutorialCtrl>()),
+    : Stage(scene),
+      root(scene),
+      logic(scene.createChild("SceneLogic")),
+      world(scene, "home"),
+      home(logic.add<Home>()),
+      food(logic.add<FoodCtrl>()),
+      tutorial(logic.add<TutorialCtrl>()),
       // An object has room for one web view, and the advert's is on `logic`.
-      webView(logic.createChild("WebPage").add<WebViewCtrl>()), hud(group(ui, "Hud")), dimmer(dimmerOf(ui)),
-      toast(Scenes::toast(ui)), waitingCover(Scenes::waitingCover(ui)) {
+      webView(logic.createChild("WebPage").add<WebViewCtrl>()),
+      hud(group(ui, "Hud")),
+      dimmer(dimmerOf(ui)),
+      toast(Scenes::toast(ui)),
+      waitingCover(Scenes::waitingCover(ui)) {
     logic.add<Kavo::Common::Game::GameMst>();
     home._domeTran = world.dome;
     home._touchCpn = world.touch;

@@ -22,9 +22,18 @@ struct Page {
 /// The pages without words are those where the arrow leads.
 std::vector<Page> story() {
     return {{"Hello, keeper!", "I'm Pomi. I'm so glad you came!", {}, {100020001, 100030001, 100100001}},
-            {"Your very own dome", "This little world is yours now. It's cosy, but awfully quiet.", {}, {kMeadow}},
-            {"We are the Pomu", "We roam from dome to dome, looking for a nice place to play.", {}, {100040001, 100070001, 100080001}},
-            {"We love toys", "Put out some goods, and we'll come. Each of us has favourites.", {}, {300010001, kTrampoline, 300030001}},
+            {"Your very own dome",
+             "This little world is yours now. It's cosy, but awfully quiet.",
+             {},
+             {kMeadow}},
+            {"We are the Pomu",
+             "We roam from dome to dome, looking for a nice place to play.",
+             {},
+             {100040001, 100070001, 100080001}},
+            {"We love toys",
+             "Put out some goods, and we'll come. Each of us has favourites.",
+             {},
+             {300010001, kTrampoline, 300030001}},
             {"We're a bit shy", "We only slip in while you're not looking.", {"eye", "paw"}},
             {"And always hungry", "No food, no visitors. That's the rule!", {"food", "heart"}},
             {"Oh dear!", "Your bowl is empty. Let's fill it first.", {"food", "warning"}},
@@ -34,9 +43,16 @@ std::vector<Page> story() {
             {},
             {"Boing! Perfect.", "Food and a toy: who could resist?", {"food", "heart", "goods"}},
             {"No peeking!", "Look away for a moment, and someone might drop by.", {"eye"}},
-            {"Surprise, it's me!", "Visitors leave candy to say thank you. Tap us to say hello!", {"candies", "hand"}},
-            {"More toys, more friends", "Spend candy in the lottery to win new goods. The book keeps everyone you meet.", {"lottery", "book", "camera"}},
-            {"Have fun!", "Keep the bowl full and come back often. We'll be waiting!", {}, {100090001, 100120001, 100110001}}};
+            {"Surprise, it's me!",
+             "Visitors leave candy to say thank you. Tap us to say hello!",
+             {"candies", "hand"}},
+            {"More toys, more friends",
+             "Spend candy in the lottery to win new goods. The book keeps everyone you meet.",
+             {"lottery", "book", "camera"}},
+            {"Have fun!",
+             "Keep the bowl full and come back often. We'll be waiting!",
+             {},
+             {100090001, 100120001, 100110001}}};
 }
 
 Node page(Node parent, TutorialCtrl& tutorial, const Page& content, int index) {
@@ -89,7 +105,8 @@ void guidance(Node parent, const HomeStage& stage) {
     bob(icon(arrow, "arrow_down", 84), {0, 9}, 0.8F);
     tutorial.cursor = arrow;
 
-    const auto strip = popIn(card(layer).size(Theme::kPanelWidth, 70).at(kTop, {0, 6})).named("Hint").hidden();
+    const auto strip =
+        popIn(card(layer).size(Theme::kPanelWidth, 70).at(kTop, {0, 6})).named("Hint").hidden();
     likeness(strip, kPomi, 64);
     const Handle<Ui::Text> words = label(strip, "", {.look = Theme::kHeading, .align = kLeft});
     animate(parent, [&tutorial, &food = stage.food, layer, strip, words](SceneObject&, float) {
@@ -101,13 +118,15 @@ void guidance(Node parent, const HomeStage& stage) {
 
 void overMovie(const HomeStage& stage) {
     const auto screen = canvas(stage.root, "OverMovie", {}, Kavo::Pomu::App::Main::kMovieOrder + 1);
-    const auto loading = row(screen, {.gap = 4}).size(190, 58).at(kBottomRight, Vec2(Theme::kMargin)).hidden();
+    const auto loading =
+        row(screen, {.gap = 4}).size(190, 58).at(kBottomRight, Vec2(Theme::kMargin)).hidden();
     word(loading, "Loading ", {.look = Theme::kOverlay});
     stage.tutorial._tutorialLoadingText = word(loading, "1", {.look = Theme::kOverlay});
     word(loading, "%", {.look = Theme::kOverlay});
     stage.tutorial._tutorialLoading = loading;
 
-    const auto skip = button(screen, "Skip", send(stage.home, HOME_ON_MOVIE_END), {Tone::Cream, Bulk::Medium, "skip_right"});
+    const auto skip = button(screen, "Skip", send(stage.home, HOME_ON_MOVIE_END),
+                             {Tone::Cream, Bulk::Medium, "skip_right"});
     popIn(skip.at(kBottomRight, Vec2(Theme::kMargin))).hidden();
     stage.tutorial._tutorialSkipButton = skip;
     stage.home._tutorialSkipButton = skip;

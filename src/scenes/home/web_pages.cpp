@@ -10,7 +10,8 @@ namespace {
 
 /// A page's margins in design units.
 Ui::Insets insetsOf(const PageMargins& margins) {
-    const float unit = Ui::Canvas::screenArea().height / static_cast<float>(Kavo::Pomu::App::Main::DeviceHeight());
+    const float unit =
+        Ui::Canvas::screenArea().height / static_cast<float>(Kavo::Pomu::App::Main::DeviceHeight());
     const Engine::Vec4 sides = unit * Engine::Vec4(margins.left, margins.top, margins.right, margins.bottom);
     return {sides[0], sides[1], sides[2], sides[3]};
 }
@@ -46,9 +47,9 @@ void buildWebPages(const HomeStage& stage) {
     wash(foot, Theme::kInk).size(kFill, 3).at(kTop);
     closeButton(foot, close);
 
-    stage.home._popAd =
-        frame(stage.ui, "AdvertWindow", Home::advertMargins(),
-              {.title = "Advert", .tone = Tone::Lilac, .close = send(stage.home, HOME_ON_CLOSE_AD).orBackKey()});
+    stage.home._popAd = frame(
+        stage.ui, "AdvertWindow", Home::advertMargins(),
+        {.title = "Advert", .tone = Tone::Lilac, .close = send(stage.home, HOME_ON_CLOSE_AD).orBackKey()});
 }
 
 } // namespace Scenes

@@ -13,7 +13,8 @@ PageMargins AdGenerationCtrl::margins() {
 
 Routine AdGenerationCtrl::Init() {
     _webView = loadPage(
-        *this, {.url = Const::BANNER_URL, .margins = margins(), .onLoaded = {this, [this] { _isLoaded = true; }}});
+        *this,
+        {.url = Const::BANNER_URL, .margins = margins(), .onLoaded = {this, [this] { _isLoaded = true; }}});
     StateChange(STATE_INDEX_CURRENT, &AdGenerationCtrl::IdleState);
     co_await NextFrame{};
 }

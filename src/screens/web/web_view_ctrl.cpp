@@ -28,7 +28,7 @@ PageMargins WebViewCtrl::marginsOf(int type) {
 
 Routine WebViewCtrl::IdleState() {
     std::optional<Kavo::Common::Game::GameMsg> asked;
-    while (!(asked = takeMessage(*this, {WEBVIEW_ON_OPEN, MENU_ON_WEB_VIEW})))
+    while (!(asked = takeMsg(*this, {WEBVIEW_ON_OPEN, MENU_ON_WEB_VIEW})))
         co_await NextFrame{};
     // Without an address, the last page opens again.
     if (const auto& values = asked->ExInfos; !values.empty()) {
