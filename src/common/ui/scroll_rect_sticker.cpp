@@ -18,6 +18,17 @@ float ScrollRectSticker::vel() {
     return infinityScroll().axis() == 0 ? _scrRect->velocity.x : -_scrRect->velocity.y;
 }
 
+void ScrollRectSticker::turn(int rows) {
+    const float row = infinityScroll().ItemScale();
+    int target = rows - static_cast<int>(std::lround(_nextPos / row));
+    if (_isLimited)
+        target = std::max(0, std::min(target, infinityScroll().GetPageMax() - 1));
+    _nextPos = -row * static_cast<float>(target);
+    _isDrag = false;
+    _isReset = true;
+    _waitCnt = 0;
+}
+
 void ScrollRectSticker::onCreate() {
     _scrRect = object().require<Ui::ScrollView>();
     _isLimited = object().getInChildren<Limited::ItemControllerLimited>() != nullptr;

@@ -19,6 +19,8 @@ public:
     float anchoredPos() { return infinityScroll().AnchoredPosition(); }
     void setAnchoredPos(float value) { infinityScroll().setAnchoredPosition(value); }
     float vel();
+    /// Heads for the row that many after the one that it is heading for, so that quick turns add up.
+    void turn(int rows);
 
     void onBeginDrag(const Engine::Ui::PointerEvent& /*event*/) override { _isDrag = true; }
     void onEndDrag(const Engine::Ui::PointerEvent& /*event*/) override { _isDrag = false; }

@@ -18,6 +18,8 @@ struct ButtonOptions {
 struct ButtonParts {
     Handle<Ui::Text> text;
     Handle<Ui::Image> symbol;
+    /// Only a collectable tile has one.
+    Handle<Ui::Image> question;
 };
 using ButtonWidget = Widget<Ui::Button, ButtonParts>;
 

@@ -33,30 +33,6 @@ Widget<InfiniteScroll> scroller(Node parent, std::string name, Ui::Insets overha
     return {room, content.add<InfiniteScroll>()};
 }
 
-/// Pulls the pages part of the way, and lets go as a finger would.
-void turn(InfiniteScroll& pages, int direction) {
-    constexpr float kPull = 0.2F;
-    pages.setAnchoredPosition(pages.AnchoredPosition() -
-                              kPull * static_cast<float>(direction) * pages.ItemScale());
-    pages.object().parent()->require<ScrollRectSticker>().onScroll({});
-}
-
-Handle<Ui::Image> arrow(Node parent, Handle<InfiniteScroll> pages, int direction) {
-    constexpr float kSide = 48;
-    const std::string symbol = direction < 0 ? "left" : "right";
-    const Node place = group(parent, "Arrow").size(kSide);
-    const Node faded = group(place, "Faded");
-    faded.add<Ui::Group>().alpha = 0.4F;
-    pillSkin(faded, Tone::Cream, kSide);
-    icon(faded, symbol, 34).at(kCenter, {0, 2});
-
-    const Press press = call({*pages, [pages, direction] { turn(*pages, direction); }}).sounding("page");
-    const auto lit =
-        pressable(pillSkin(place, Tone::Butter, kSide), press).named(direction < 0 ? "Previous" : "Next");
-    icon(lit, symbol, 34).at(kCenter, {0, 2});
-    return lit->image();
-}
-
 } // namespace
 
 Widget<InfiniteScroll> list(Node parent, std::string name, float rowHeight, ViewBuilder build) {
@@ -90,13 +66,30 @@ Widget<InfiniteScroll> pages(Node parent, std::string name, ViewBuilder build, P
     return widget;
 }
 
+Widget<Ui::Image> pageArrow(Node parent, Handle<InfiniteScroll> pages, int direction) {
+    constexpr float kSide = 48;
+    const std::string symbol = direction < 0 ? "left" : "right";
+    const Node place = group(parent, "Arrow").size(kSide);
+    const Node faded = group(place, "Faded");
+    faded.add<Ui::Group>().alpha = 0.4F;
+    pillSkin(faded, Tone::Cream, kSide);
+    icon(faded, symbol, 34).at(kCenter, {0, 2});
+
+    const Handle sticker = pages->object().getInParents<ScrollRectSticker>();
+    const Press press = call({*pages, [sticker, direction] { sticker->turn(direction); }}).sounding("page");
+    const auto lit =
+        pressable(pillSkin(place, Tone::Butter, kSide), press).named(direction < 0 ? "Previous" : "Next");
+    icon(lit, symbol, 34).at(kCenter, {0, 2});
+    return {place, *lit->image()};
+}
+
 Widget<Ui::Text, PagerParts> pager(Node parent, Handle<InfiniteScroll> pages) {
     const Node line = row(parent, {.gap = 20}).named("Pager");
-    const auto left = arrow(line, pages, -1);
+    const Handle<Ui::Image> left = pageArrow(line, pages, -1);
     const Node number = group(line, "Number").size(126, 40);
     skin(number, "plate", Theme::kBiscuit, 0.9F);
     const auto text = label(number, "01/01", {.look = Theme::kHeading}).fill();
-    return {line, *text, {.left = left, .right = arrow(line, pages, 1)}};
+    return {line, *text, {.left = left, .right = pageArrow(line, pages, 1)}};
 }
 
 } // namespace Scenes

@@ -22,6 +22,10 @@ struct PagesOptions {
 /// `column`.
 Widget<InfiniteScroll> pages(Node parent, std::string name, ViewBuilder build, PagesOptions options = {});
 
+/// Turns `pages` back (-1, named "Previous") or on (1, "Next"). It is faded while its image's object is
+/// inactive.
+Widget<Ui::Image> pageArrow(Node parent, Handle<InfiniteScroll> pages, int direction);
+
 struct PagerParts {
     /// Each on its button's own object. While that is inactive, a faded arrow shows.
     Handle<Ui::Image> left;

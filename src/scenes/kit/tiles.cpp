@@ -7,14 +7,17 @@ namespace Scenes {
 
 namespace {
 
-void showSlotWhileLocked(const Widget<Ui::Button>& tile) {
+/// Gives the slot's question mark.
+Handle<Ui::Image> showSlotWhileLocked(const Widget<Ui::Button>& tile) {
     const auto slot = emptySlot(tile.object()).hidden();
-    picture(slot, "marks/question")->color = Theme::kSand;
+    const auto question = picture(slot, "marks/question");
+    question->color = Theme::kSand;
     tile->disabledTint = Theme::kWhite;
     tile->onInteractableChanged.connect(*tile, [slot, face = &tile.content()](bool interactable) {
         slot.object().setActive(!interactable);
         face->setActive(interactable);
     });
+    return question;
 }
 
 } // namespace
@@ -38,7 +41,7 @@ ButtonWidget tile(Node parent, const Press& press, TileOptions options) {
         parts.text = label(widget, caption, {.look = options.look}).height(strip).at(kBottom, {6, kLip});
 
     if (options.isCollectable)
-        showSlotWhileLocked(widget);
+        parts.question = showSlotWhileLocked(widget);
     return {widget, *widget, parts};
 }
 

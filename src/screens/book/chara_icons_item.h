@@ -27,6 +27,7 @@ public:
     static std::vector<int> CreateCurrentCharaList();
     void setActiveIcons(bool b, int i) { _btnIcons[i]->object().setActive(b); }
 
+    Slots<Engine::Ui::Text> _txtNumbers;
     Slots<Engine::Ui::Image> _imgFavorites;
     Slots<Engine::Ui::Image> _imgNewIcon;
     Slots<Engine::Ui::Image> _imgVisiting;
