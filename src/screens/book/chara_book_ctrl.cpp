@@ -110,7 +110,8 @@ Routine CharaBookCtrl::WaitingState() {
     _camSwitchCpn->object().setActive(false);
 
     std::optional<GameMsg> message;
-    while (!(message = takeMsg(*this, {GOODS_SELECT_ON_CHARA_BOOK_POPUP_CLOSE, GOODS_SELECT_ON_GOTO_CHARA_DESC})))
+    while (!(message =
+                 takeMsg(*this, {GOODS_SELECT_ON_CHARA_BOOK_POPUP_CLOSE, GOODS_SELECT_ON_GOTO_CHARA_DESC})))
         co_await NextFrame{};
     StateChange(message->id == GOODS_SELECT_ON_GOTO_CHARA_DESC ? &CharaBookCtrl::CharaProfilePopupState
                                                                : &CharaBookCtrl::ClosingPopupAndWaitingState);

@@ -54,15 +54,17 @@ Routine CharaBookCtrl::SavePhotoState() {
     co_await detail->OpenEnum();
 
     for (bool isDeleted = false; !isDeleted; co_await NextFrame{}) {
-        const auto message = takeMsg(*this, {PHOTO_DETAIL_ON_SAVE, PHOTO_DETAIL_ON_SHARE, PHOTO_DETAIL_ON_CLOSE,
-                                             PHOTO_DETAIL_ON_DELETE, PHOTO_DETAIL_ON_TIMELINE, PHOTO_DETAIL_ON_TWITTER});
+        const auto message =
+            takeMsg(*this, {PHOTO_DETAIL_ON_SAVE, PHOTO_DETAIL_ON_SHARE, PHOTO_DETAIL_ON_CLOSE,
+                            PHOTO_DETAIL_ON_DELETE, PHOTO_DETAIL_ON_TIMELINE, PHOTO_DETAIL_ON_TWITTER});
         if (!message)
             continue;
         if (message->id == PHOTO_DETAIL_ON_CLOSE)
             break;
 
         gif.setVisible(message->id == PHOTO_DETAIL_ON_SHARE || message->id == PHOTO_DETAIL_ON_TIMELINE);
-        co_await (message->id == PHOTO_DETAIL_ON_DELETE ? askToDeletePhoto(&isDeleted) : passOnPhoto(message->id));
+        co_await (message->id == PHOTO_DETAIL_ON_DELETE ? askToDeletePhoto(&isDeleted)
+                                                        : passOnPhoto(message->id));
         gif.setVisible(true);
         if (isDeleted)
             co_await _pnlToast->ShowEnum(PomuData::messageText(kDeleted));

@@ -37,9 +37,7 @@ Routine CharaBookCtrl::CharaProfilePopupState() {
         if (!taken)
             continue;
         switch (const GameMsg& message = *taken; message.type<MsgType>()) {
-        case ON_TOUCH:
-            PerformTouchChara(message.ExInfos[1].as<Vec3>());
-            break;
+        case ON_TOUCH: PerformTouchChara(message.ExInfos[1].as<Vec3>()); break;
         case CHARA_BOOK_ON_NAME_EDIT:
             if (const auto input = editedInput(message))
                 co_await rename(input);
@@ -50,9 +48,7 @@ Routine CharaBookCtrl::CharaProfilePopupState() {
             refresh();
             break;
         case CHARA_BOOK_ON_PROFILE_TAB_CHANGE:
-        case CAMERA_ON_GOTO_CHARA_BOOK_ALBUM:
-            refresh();
-            break;
+        case CAMERA_ON_GOTO_CHARA_BOOK_ALBUM: refresh(); break;
         case CHARA_BOOK_ON_FAV_GOODS:
         case CHARA_BOOK_ON_GOODS:
             if (const int goods = goodsLinkedBy(message); goods > 0) {
@@ -68,8 +64,7 @@ Routine CharaBookCtrl::CharaProfilePopupState() {
             SetTouchEnable(false);
             co_await CloseCharaPopupEnum();
             co_return StateChange(&CharaBookCtrl::CharaBookState);
-        default:
-            break;
+        default: break;
         }
     }
 }

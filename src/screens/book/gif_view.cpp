@@ -13,8 +13,9 @@ using namespace Engine;
 
 namespace {
 
-constexpr const char* kUserAgent = "Mozilla/5.0 (iPhone; CPU iPhone OS 7_1_2 like Mac OS X) AppleWebKit/537.51.2 "
-                                   "(KHTML, like Gecko) Version/7.0 Mobile/11D257 Safari/9537.53";
+constexpr const char* kUserAgent =
+    "Mozilla/5.0 (iPhone; CPU iPhone OS 7_1_2 like Mac OS X) AppleWebKit/537.51.2 "
+    "(KHTML, like Gecko) Version/7.0 Mobile/11D257 Safari/9537.53";
 
 constexpr const char* kPage = R"(<!DOCTYPE html>
 <html>
