@@ -63,7 +63,7 @@ public:
                 _childStatus = _childGoal->status;
             if (childGoesOn)
                 continue;
-            child = {};
+            child = Engine::Routine();
 
             own.advance(stopped);
             if (status != GoalStatus::CONTINUE) {

@@ -1,6 +1,10 @@
 #include "engine/audio/audio_output.h"
 
+#include "engine/core/log.h"
+
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -11,13 +15,27 @@ namespace {
 unsigned openings = 0;
 bool anyOpen = false;
 
+/// The system's sound libraries print a screenful for each device that they fail to open. One line will do.
+ALCdevice* openSpeakers() {
+    const int standardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    if (!device)
+        Log::warning("There is no sound device, so the game plays in silence.");
+    return device;
+}
+
 } // namespace
 
 AudioOutput::AudioOutput(Kind kind) {
     if (anyOpen)
         throw std::logic_error("A sound output is open already");
     const bool loopback = kind == Kind::Loopback;
-    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : openSpeakers();
     if (!device)
         return;
     _device = device;
