@@ -51,12 +51,14 @@ void alertPopup(Node parent, Main& main) {
 void errorPopup(Node parent, Main& main) {
     const auto error =
         popup(parent, "Error",
-              {.title = "Connection trouble", .tone = Tone::Lilac, .width = Theme::kQuestionWidth});
+              {.title = "Can't connect", .tone = Tone::Lilac, .width = Theme::kQuestionWidth});
     main._popup = error;
     icon(error, "warning", 84);
-    // The errors' own titles are codes, or repeat the message: the ribbon keeps its words.
+    // The ribbon keeps its words. An error's own title is a code, shown unless it only repeats the message.
     error->_txtTitle = paragraph(error, "", {.look = Theme::kSmall});
-    message(error);
+    animate(error, [title = error->_txtTitle, text = Handle(*message(error))](SceneObject&, float) {
+        title->object().setActive(!title->text().empty() && title->text() != text->text());
+    });
     choices(error, noOrYes("Cancel", "Try again"));
 }
 

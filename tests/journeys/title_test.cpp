@@ -141,7 +141,7 @@ TEST_F(TitleJourney, SignInAndBootRecoverFromAServerThatIsDown) {
     play(kAsGuest);
     play("press Try again\nrun 15\npress Cancel\npress Start");
     play(kAsGuest);
-    play("see Connection trouble");
+    play("see Can't connect");
 
     failRequests("/boot/");
     server().start();
