@@ -49,9 +49,8 @@ void alertPopup(Node parent, Main& main) {
 }
 
 void errorPopup(Node parent, Main& main) {
-    const auto error =
-        popup(parent, "Error",
-              {.title = "Can't connect", .tone = Tone::Lilac, .width = Theme::kQuestionWidth});
+    const auto error = popup(parent, "Error",
+                             {.title = "Can't connect", .tone = Tone::Lilac, .width = Theme::kQuestionWidth});
     main._popup = error;
     icon(error, "warning", 84);
     // The ribbon keeps its words. An error's own title is a code, shown unless it only repeats the message.

@@ -3,7 +3,6 @@
 #include "common/game/game_entity.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/text.h"
-#include "shell/msg_type.h"
 
 namespace Device {
 class WebView;
