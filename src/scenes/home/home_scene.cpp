@@ -18,6 +18,7 @@ void buildHome(SceneObject& root) {
     // Photo mode.
 
     // The book.
+    buildBook(stage);
 
     // Shops and options.
 

@@ -19,6 +19,7 @@ void buildTutorial(const HomeStage& stage);
 // Photo mode.
 
 // The book.
+void buildBook(const HomeStage& stage);
 
 // Shops and options.
 
