@@ -10,7 +10,8 @@ namespace {
 constexpr float kMount = 10;
 
 /// A popup whose children go above the row of what can be done with the photo.
-Widget<UiPopupCpn> detail(const HomeStage& stage, CharaBookCtrl& book, const std::string& title, float height) {
+Widget<UiPopupCpn> detail(const HomeStage& stage, CharaBookCtrl& book, const std::string& title,
+                          float height) {
     const auto window = popup(stage.ui, title + "Detail",
                               {.title = title,
                                .tone = Tone::Sky,
@@ -68,7 +69,8 @@ void clip(const HomeStage& stage, CharaBookCtrl& book) {
 void buildPhotoDetail(const HomeStage& stage, CharaBookCtrl& book) {
     still(stage, book);
     clip(stage, book);
-    book._popAlert = question(stage.ui, "DeletePhoto", {.icon = "trash", .choices = noOrYes("Keep", "Delete")});
+    book._popAlert =
+        question(stage.ui, "DeletePhoto", {.icon = "trash", .choices = noOrYes("Keep", "Delete")});
     book._pnlToast = stage.toast;
     book._uiWaitingCpn = stage.waitingCover;
 }

@@ -12,10 +12,10 @@ constexpr float kCardHeight = 410;
 /// Under the card, for the close button.
 constexpr float kFoot = 46;
 constexpr float kDeskLevel = kFoot + kCardHeight;
-constexpr float kViewHeight = 360;
+constexpr float kViewHeight = 420;
 /// What the cameras see: this high about that point, from this far.
-constexpr float kSceneHeight = 4.3F;
-constexpr Vec3 kSceneCentre{0, 1.05F, 0};
+constexpr float kSceneHeight = 5;
+constexpr Vec3 kSceneCentre{0, 1.42F, 0};
 constexpr float kDistance = 14;
 
 /// It draws over the interface, wherever `view` is.
@@ -59,16 +59,17 @@ Widget<Ui::Box> desk(Node parent) {
     wash(parent, Theme::kClear);
     const auto wall = group(parent, "Wall").fill({.bottom = kDeskLevel});
     wallpaper(wall, "library");
-    skin(parent, "book/desk").height(kDeskLevel + 150).at(kBottom);
-    const auto view = group(parent, "BookView").size(Ui::Canvas::kDesignSize.x, kViewHeight).at(kBottom, {0, kDeskLevel});
+    skin(parent, "book/desk").height(kDeskLevel + 138).at(kBottom);
+    const auto view =
+        group(parent, "BookView").size(Ui::Canvas::kDesignSize.x, kViewHeight).at(kBottom, {0, kDeskLevel});
     picture(view, "book/mat").at(kBottom, {0, 4});
 
     struct Twinkle {
         Vec2 place;
         float size, period;
     };
-    for (const auto& [place, size, period] : {Twinkle{{-128, 104}, 30, 1.7F}, Twinkle{{138, 122}, 22, 2.3F},
-                                              Twinkle{{166, 62}, 16, 1.3F}, Twinkle{{-160, 52}, 16, 2.9F}})
+    for (const auto& [place, size, period] : {Twinkle{{-128, 74}, 30, 1.7F}, Twinkle{{138, 86}, 22, 2.3F},
+                                              Twinkle{{158, 36}, 16, 1.3F}, Twinkle{{-156, 26}, 16, 2.9F}})
         pulse(icon(view, "sparkle", size).at(kCenter, place), 0.3F, period);
     return view;
 }
@@ -90,9 +91,12 @@ void buildProfile(const HomeStage& stage, CharaBookCtrl& book) {
         card->spacing.y = 9;
         buildProfilePage(card, book);
     };
-    book._scrCharaProfile = pages(screen, "Profiles", page, {.loops = true}).fill({.top = Theme::kBannerHeight});
+    book._scrCharaProfile =
+        pages(screen, "Profiles", page, {.loops = true}).fill({.top = Theme::kBannerHeight});
 
-    const auto arrows = row(screen, {.padding = {10, 0, 10, 0}}).width(Ui::Canvas::kDesignSize.x).at(kBottom, {0, kDeskLevel + 150});
+    const auto arrows = row(screen, {.padding = {10, 0, 10, 0}})
+                            .width(Ui::Canvas::kDesignSize.x)
+                            .at(kBottom, {0, kDeskLevel + 112});
     const Handle<Ui::Image> previous = pageArrow(arrows, book._scrCharaProfile, -1);
     spacer(arrows);
     const Handle<Ui::Image> next = pageArrow(arrows, book._scrCharaProfile, 1);

@@ -2,12 +2,15 @@
 #include "common/utils/extension_game_object.h"
 #include "data/const.h"
 #include "engine/animation/animator.h"
+#include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "screens/book/book_anim_event_cpn.h"
 #include "screens/book/chara_book_ctrl.h"
 #include "shell/assets/prefab_loader.h"
 #include "shell/main.h"
 #include "shell/msg_type.h"
+
+#include <numbers>
 
 namespace Kavo::Pomu::App::Home::Ctrl {
 
@@ -25,6 +28,19 @@ bool turnsForward(int from, int to) {
     if (from == 0)
         return to <= 1;
     return to == 0 ? from > 1 : from < to;
+}
+
+/// The creature springs out of the page, as the paper scenery behind it does.
+Routine popUp(Handle<SceneObject> chara) {
+    constexpr float kSeconds = 0.4F;
+    const Vec3 size = chara->transform().localScale();
+    for (float t = 0; chara && t < 1; co_await NextFrame{}) {
+        t = std::min(t + Time::delta() / kSeconds, 1.0F);
+        const float growth = 1 - (1 - t) * (1 - t) * (1 - t);
+        const float stretch = 1 + 0.3F * (1 - t) * std::sin(3 * std::numbers::pi_v<float> * t);
+        const float width = 1 / std::sqrt(stretch);
+        chara->transform().setLocalScale(size * growth * Vec3(width, stretch, width));
+    }
 }
 
 } // namespace
@@ -94,6 +110,7 @@ void CharaBookCtrl::takeChara(int id, SceneObject& chara) {
     _poolCharaGobjLst.emplace_back(chara);
     _animChara = chara.require<Animator>();
     _animChara->setTrigger("Idle");
+    start(popUp(chara));
     Main::CloseLightLoading();
 }
 
