@@ -45,9 +45,9 @@ void shelf(const HomeStage& stage, CandyShop& shop) {
                                .close = send(shop, CHARGE_CANDY_ON_CLOSE).orBackKey()});
     shop._pnlChargeCandy = window.add<UiListPanelCpn>();
     shop._pnlChargeCandy->_scroller = list(window, "Packs", 86, [&shop](Node view) { packRow(view, shop); });
-    shop._btnRewardMovie =
-        button(window, "Watch for free candy", send(shop, CHARGE_CANDY_ON_AD), {Tone::Butter, Bulk::Medium, "video"})
-            .named("CandyVideo");
+    shop._btnRewardMovie = button(window, "Watch for free candy", send(shop, CHARGE_CANDY_ON_AD),
+                                  {Tone::Butter, Bulk::Medium, "video"})
+                               .named("CandyVideo");
 }
 
 void purchase(const HomeStage& stage, CandyShop& shop) {
@@ -64,9 +64,9 @@ void purchase(const HomeStage& stage, CandyShop& shop) {
     shop._txtCandyAlertNum = amount(trade, "candy");
     shop._txtCandyAlertBonusNum = bonus(confirm, kCenter);
 
-    const auto thanks =
-        question(stage.ui, "CandyBought",
-                 {.title = "Thank you!", .tone = Tone::Mint, .message = "The candy is yours.", .choices = okay()});
+    const auto thanks = question(
+        stage.ui, "CandyBought",
+        {.title = "Thank you!", .tone = Tone::Mint, .message = "The candy is yours.", .choices = okay()});
     shop._popCandyCheck = thanks;
     prize(thanks, "candies", "candy");
     shop._txtCandyCheckNum = amount(thanks, "candy", "0", Theme::kBanner);

@@ -22,9 +22,12 @@ void domeRow(Node view, DomeShopCtrl& shop) {
 
     const auto words = column(view, {.gap = 2, .align = kLeft});
     item._txtName = label(words, "", {.look = Theme::kHeading, .align = kLeft});
-    const Handle<Ui::Text> about = label(words, "", {.look = Theme::kNote, .align = kLeft, .lines = 3}).height(62);
+    const Handle<Ui::Text> about =
+        label(words, "", {.look = Theme::kNote, .align = kLeft, .lines = 3}).height(62);
 
-    const auto status = [&](std::string name) { return row(words, {.gap = 4, .align = kLeft}).named(name).height(40); };
+    const auto status = [&](std::string name) {
+        return row(words, {.gap = 4, .align = kLeft}).named(name).height(40);
+    };
     const auto price = status("Price");
     item._grpPrice = price;
     item._txtPrice = amount(price, "candy");
@@ -56,9 +59,11 @@ void shelf(const HomeStage& stage, DomeShopCtrl& shop) {
 
 void questions(const HomeStage& stage, DomeShopCtrl& shop) {
     constexpr float kPicture = 200;
-    const auto buy = question(
-        stage.ui, "BuyDome",
-        {.title = "New dome", .tone = Tone::Sky, .message = "Buy this dome?", .choices = noOrYes("Cancel", "Buy")});
+    const auto buy = question(stage.ui, "BuyDome",
+                              {.title = "New dome",
+                               .tone = Tone::Sky,
+                               .message = "Buy this dome?",
+                               .choices = noOrYes("Cancel", "Buy")});
     shop._popDomeBuy = buy;
     shop._sprDomeBuy = sway(portrait(buy, kPicture), 2, 3);
     shop._txtDomeBuyName = label(buy, "", {.look = Theme::kHeading});

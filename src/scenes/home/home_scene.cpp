@@ -21,6 +21,10 @@ void buildHome(SceneObject& root) {
     buildBook(stage);
 
     // Shops and options.
+    buildDomeShop(stage);
+    buildCandyShop(stage);
+    buildTreasureBox(stage);
+    buildOptions(stage);
 
     // Friends and presents.
 

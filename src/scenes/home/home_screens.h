@@ -22,6 +22,10 @@ void buildTutorial(const HomeStage& stage);
 void buildBook(const HomeStage& stage);
 
 // Shops and options.
+void buildDomeShop(const HomeStage& stage);
+void buildCandyShop(const HomeStage& stage);
+void buildTreasureBox(const HomeStage& stage);
+void buildOptions(const HomeStage& stage);
 
 // Friends and presents.
 

@@ -11,9 +11,7 @@ void bonus(const HomeStage& stage) {
                                   .message = "Your visitors left you some candy.",
                                   .choices = {{"Collect", answer(kYes).sounding("candy")}}});
     stage.home._popGetCandy = window;
-    const auto gift = group(window, "Gift").height(150);
-    spin(picture(gift, "rays").size(190), 14)->color = Theme::kPaleButter;
-    pulse(icon(gift, "candies", 120));
+    prize(window, "candies", "");
     stage.home._txtGetCandy = amount(window, "candy", "0", Theme::kBanner);
 
     for (int level = 1; Handle<SceneObject> & mark : stage.home._objCandyLevel) {

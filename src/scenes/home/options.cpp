@@ -16,7 +16,8 @@ auto volume(Node parent, const std::string& symbol, const std::string& name, Col
     return slider(line, name, {}, color);
 }
 
-auto setting(Node parent, const std::string& symbol, std::string title, std::string note, const Press& press) {
+auto setting(Node parent, const std::string& symbol, std::string title, std::string note,
+             const Press& press) {
     const auto line = plate(parent).height(72);
     icon(line, symbol);
     const auto words = column(line, {.gap = -2});
@@ -37,9 +38,10 @@ void settings(const HomeStage& stage, OptionCtrl& options) {
 
     options._spriteON = sprite("switch_on");
     options._spriteOff = sprite("switch_off");
-    options._btnPowerSave =
-        setting(window, "battery", "Smooth motion", "Switch off to save power", send(options, OPTION_ON_LOW_BATTERY));
-    options._btnPUSH = setting(window, "bell", "Notifications", "News from your dome", send(options, OPTION_ON_PUSH));
+    options._btnPowerSave = setting(window, "battery", "Smooth motion", "Switch off to save power",
+                                    send(options, OPTION_ON_LOW_BATTERY));
+    options._btnPUSH =
+        setting(window, "bell", "Notifications", "News from your dome", send(options, OPTION_ON_PUSH));
 
     const auto links = grid(window, 3).height(116);
     tile(links, send(options, OPTION_ON_HISTORY), {"jewel", "Balances", Theme::kPaleSky, Theme::kCaption});
@@ -52,8 +54,8 @@ void settings(const HomeStage& stage, OptionCtrl& options) {
 }
 
 /// The paid and the free part of a currency.
-std::pair<Handle<Ui::Text>, Handle<Ui::Text>> balance(Node parent, const std::string& symbol, std::string name,
-                                                      Color ground) {
+std::pair<Handle<Ui::Text>, Handle<Ui::Text>> balance(Node parent, const std::string& symbol,
+                                                      std::string name, Color ground) {
     const auto line = plate(parent, ground).height(116);
     const auto head = column(line, {.gap = -4}).width(110);
     icon(head, symbol, 68);

@@ -20,9 +20,11 @@ void buildTreasureBox(const HomeStage& stage) {
     box._txtReward = offer->_txtMsg;
     prize(offer, "treasure", "treasure");
 
-    const auto found = question(
-        stage.ui, "TreasureCandy",
-        {.title = "Treasure!", .tone = Tone::Butter, .message = "The box was full of candy!", .choices = okay()});
+    const auto found = question(stage.ui, "TreasureCandy",
+                                {.title = "Treasure!",
+                                 .tone = Tone::Butter,
+                                 .message = "The box was full of candy!",
+                                 .choices = okay()});
     box._popGetCandy = found;
     prize(found, "candies", "candy");
     box._txtGetCandy[2] = label(found, "", {.look = Theme::kCaption});

@@ -8,8 +8,8 @@
 #include "engine/core/prefs.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "screens/flow.h"
 #include "screens/web/web_view_ctrl.h"
-#include "shell/messages.h"
 #include "shell/prefs.h"
 
 namespace Kavo::Pomu::App::Common::Ctrl {
@@ -54,8 +54,7 @@ void OptionCtrl::showSwitches() {
 }
 
 Routine OptionCtrl::IdleState() {
-    while (!take(*this, {MENU_ON_OPTION}))
-        co_await NextFrame{};
+    co_await waitForMsg(this, MENU_ON_OPTION);
     StateChange(&OptionCtrl::OptionState);
 }
 
@@ -114,8 +113,7 @@ Routine OptionCtrl::ShowHistoryState() {
     _Gem->setText(std::to_string(PomuData::gemPay()));
     _freeGem->setText(std::to_string(PomuData::gemFree()));
     co_await _historyCpn->OpenEnum();
-    while (!take(*this, {HISTORY_ON_CLOSE}))
-        co_await NextFrame{};
+    co_await waitForMsg(this, HISTORY_ON_CLOSE);
     co_await _historyCpn->CloseEnum();
     StateChange(&OptionCtrl::OptionState);
 }

@@ -8,7 +8,6 @@
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/prefab_loader.h"
 #include "shell/main.h"
-#include "shell/messages.h"
 
 namespace Kavo::Pomu::App::Home::Ctrl {
 
@@ -32,8 +31,7 @@ std::vector<DomeIconsItemData> DomeShopCtrl::rows() {
 }
 
 Routine DomeShopCtrl::IdleState() {
-    while (!take(*this, {MENU_ON_DOME}))
-        co_await NextFrame{};
+    co_await waitForMsg(this, MENU_ON_DOME);
     StateChange(&DomeShopCtrl::DomeShopState);
 }
 
@@ -47,7 +45,8 @@ Routine DomeShopCtrl::DomeShopState() {
 
     if (msg->id == DOME_SHOP_ON_CLICK) {
         _poolDomeData = msg->ExInfos[0].as<DomeIconsItemData>();
-        StateChange(_poolDomeData.isPossession ? &DomeShopCtrl::DomeSettingState : &DomeShopCtrl::DomeBuyState);
+        StateChange(_poolDomeData.isPossession ? &DomeShopCtrl::DomeSettingState
+                                               : &DomeShopCtrl::DomeBuyState);
     } else {
         co_await _pnlDomeShop->CloseEnum();
         _sceneLogic->MsgSend(ON_CTRL_BACK, this);

@@ -12,7 +12,6 @@
 #include "screens/treasure/video_exchange.h"
 #include "shell/assets/prefab_loader.h"
 #include "shell/main.h"
-#include "shell/messages.h"
 
 namespace Kavo::Pomu::App::Common::Ctrl {
 

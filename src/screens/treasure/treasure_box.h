@@ -6,8 +6,8 @@
 
 namespace Kavo::Pomu::App::Common::Ctrl {
 
-/// The treasure box that now and then floats by the player's dome, and opens for a reward video. It also keeps
-/// a video loaded, for itself and for the candy shop.
+/// The treasure box that now and then floats by the player's dome, and opens for a reward video. It also
+/// keeps a video loaded, for itself and for the candy shop.
 class AdmobCtrl : public Kavo::Common::Game::GameEntity {
     using Routine = Engine::Routine;
     using Label = Engine::Handle<Engine::Ui::Text>;

@@ -34,7 +34,8 @@ Routine playVideo(Callback<void(Ending)> ended) {
     });
     video.closed.connect(listening,
                          [&] { ending = ending.value_or(isEarned ? Ending::Watched : Ending::ClosedEarly); });
-    video.failedToLoad.connect(listening, [&](const std::string&) { ending = ending.value_or(Ending::Failed); });
+    video.failedToLoad.connect(listening,
+                               [&](const std::string&) { ending = ending.value_or(Ending::Failed); });
 
     co_await MainAudio::GetInstance().Stop(0);
     video.show();
