@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "home/food/food_objects.h"
 #include "screens/book/book_anim_event_cpn.h"
+#include "screens/lottery/goods_anim_cpn.h"
 #include "shell/assets/rotation_zero.h"
 
 namespace Scenes {
@@ -16,6 +17,7 @@ using namespace Kavo::Pomu::App;
 void defineScenes() {
     Kavo::Common::Components::registerModelComponents();
     ComponentRegistry::add<Common::RotationZero>("RotationZero");
+    ComponentRegistry::add<Home::Cpnt::GoodsAnimCpn>("GoodsAnimCpn");
     ComponentRegistry::add<Common::Cpnt::FoodObjCpn>("FoodObjCpn", &Common::Cpnt::FoodObjCpn::fromModel);
     ComponentRegistry::add<Common::Cpnt::FoodShipCpn>("FoodShipCpn");
     ComponentRegistry::add<Common::Cpnt::BookAnimEventCpn>(
@@ -24,6 +26,8 @@ void defineScenes() {
 
     World::define("Main", buildMain);
     World::define(Const::SCENE_TITLE, buildTitle);
+    World::define(Const::SCENE_GOODS_TUHAN, buildGoodsTuhan);
+    World::define(Const::SCENE_GOODS_TREASURE, buildGoodsTreasure);
     World::define(Const::SCENE_HOME, buildHome);
 }
 

@@ -13,6 +13,8 @@ void defineScenes();
 // Each scene is built by the function of its own file.
 void buildMain(Engine::SceneObject& root);
 void buildTitle(Engine::SceneObject& root);
+void buildGoodsTuhan(Engine::SceneObject& root);
+void buildGoodsTreasure(Engine::SceneObject& root);
 void buildHome(Engine::SceneObject& root);
 
 } // namespace Scenes

@@ -2,6 +2,7 @@
 #include "common/utils/extension_game_object.h"
 #include "data/const.h"
 #include "scenes/catalog.h"
+#include "scenes/kit/framing.h"
 #include "scenes/kit/kit.h"
 #include "shell/title.h"
 
@@ -17,14 +18,12 @@ constexpr float kOpeningSeconds = 1.2F;
 constexpr float kDomeScale = 47.1F;
 
 /// The dome and its creatures, before the evening sky. The dome keeps its size beside the interface.
-SceneObject& tableau(SceneObject& root, const Stage& stage) {
+SceneObject& tableau(SceneObject& root) {
     SceneObject& world = root.createChild("GameRoot");
     auto& camera = world.createChild("MainCamera").add<Engine::Camera>();
     camera.transform().setLocalRotation(Engine::rotationFromEuler({-25, 0, 0}));
     camera.transform().setLocalPosition(Engine::Vec3(0, -0.23F, 0) - 40.F * camera.transform().forward());
-    animate(camera.object(), [screen = Handle(stage.ui.box())](SceneObject& eye, float) {
-        eye.require<Engine::Camera>().orthographicSize = screen->size().y / 2 / kDomeScale;
-    });
+    keepScale(camera, kDomeScale);
     backdrop(world, camera, "title");
 
     SceneObject& dome = world.createChild("Dome");
@@ -115,7 +114,7 @@ void buildTitle(SceneObject& root) {
     const auto screen = group(stage.ui, "Title");
     title._uiRoot = screen;
     title._openingAnimator =
-        opening(screen, {tableau(root, stage), heading(screen).object(), buttons(screen, title).object()});
+        opening(screen, {tableau(root), heading(screen).object(), buttons(screen, title).object()});
     if (Debug::isDebugBuild)
         serverPicker(screen, title);
     terms(screen, title);

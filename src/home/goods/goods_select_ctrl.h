@@ -21,6 +21,7 @@ namespace Ctrl {
 class GoodsSelectCtrl : public Kavo::Common::Game::GameEntity {
     template <class T>
     using Handle = Engine::Handle<T>;
+    using GameMsg = Kavo::Common::Game::GameMsg;
     using Routine = Engine::Routine;
     using Image = Engine::Ui::Image;
     using Text = Engine::Ui::Text;
@@ -37,6 +38,8 @@ public:
     Handle<Engine::Camera> _cam;
     Handle<Kavo::Common::UI::TouchCpn> _touchCpn;
     Handle<Kavo::Common::UI::UiToastCpn> _tostCpn;
+    /// Says in English what the toast says.
+    Handle<Text> _txtToastCaption;
 
     // The list.
     Handle<Popup> _popGoodsSelect;
@@ -61,7 +64,8 @@ public:
     // The choice of a position.
     Handle<Engine::Ui::Box> _canvasRoot;
     Handle<Engine::SceneObject> _pnlGoodsDome;
-    /// By position; the arrows likewise.
+    Handle<Image> _imgChosenIcon;
+    /// By position. The arrows are their children.
     std::vector<Handle<Image>> _imgGoodsSetRings;
     std::vector<Handle<Engine::SceneObject>> _tutorialArrows;
     /// The questions for an empty position and for a taken one.
@@ -95,14 +99,15 @@ private:
     Routine PerformGoodsPutAway();
 
     Handle<Popup> fillQuestion(int position);
-    void showPreviewAt(int position);
+    /// The chosen item in the place of what stands there, or that again.
+    void showPreview(int position, bool isShown);
+    void showTutorialArrows(bool areShown);
     /// The server call, and what shows its outcome. Position -1 puts the item away.
     Routine setGoods(int position, std::string toast, Engine::Callback<void(bool)> succeeded);
     Routine leavePositionChoice();
     /// To the book if that sent the player here, else to the list.
     void goBack();
     void handBack(int message);
-    void tellTutorial(int message);
     Engine::SpritePtr iconOf(int propId) const;
     Engine::SpritePtr groundOf(int propId) const;
 

@@ -14,6 +14,9 @@ void buildHome(SceneObject& root) {
     buildWebPages(stage);
 
     // Goods and the lottery.
+    buildGoods(stage);
+    buildLottery(stage);
+    buildGradeUp(stage);
 
     // Photo mode.
 

@@ -15,6 +15,9 @@ void buildWebPages(const HomeStage& stage);
 void buildTutorial(const HomeStage& stage);
 
 // Goods and the lottery.
+void buildGoods(const HomeStage& stage);
+void buildLottery(const HomeStage& stage);
+void buildGradeUp(const HomeStage& stage);
 
 // Photo mode.
 
