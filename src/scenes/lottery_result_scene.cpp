@@ -54,7 +54,8 @@ void theatre(SceneObject& root, GoodsTuhan& result, const Show& show) {
     animate(root, [sequence = result._animSequence, vessel](SceneObject&, float seconds) {
         if (sequence->speed() == 0) {
             const float fit = std::max(std::sin(4 * seconds), 0.0F);
-            vessel->transform().setLocalRotation(Engine::rotationAbout({0, 0, 1}, 8 * fit * std::sin(28 * seconds)));
+            vessel->transform().setLocalRotation(
+                Engine::rotationAbout({0, 0, 1}, 8 * fit * std::sin(28 * seconds)));
         }
     });
 }
@@ -73,8 +74,9 @@ void tapPrompt(Node parent, GoodsTuhan& result) {
         fade->blocksPointer = false;
     };
     result._animTap = prompt.add<Animator>();
-    result._animTap->setGraph({.states = {{.name = "In"}, {.name = "Out", .clip = {Theme::kCloseSeconds, leave}}},
-                               .transitions = {{.trigger = "Out", .to = "Out"}}});
+    result._animTap->setGraph(
+        {.states = {{.name = "In"}, {.name = "Out", .clip = {Theme::kCloseSeconds, leave}}},
+         .transitions = {{.trigger = "Out", .to = "Out"}}});
 }
 
 void reveal(Node parent, GoodsTuhan& result) {
@@ -95,7 +97,8 @@ void reveal(Node parent, GoodsTuhan& result) {
 struct PrizeWindow {
     PrizeWindow(const Stage& stage, std::string name, std::string title, Tone tone)
         : window(popup(stage.ui, std::move(name), {.title = std::move(title), .tone = tone})),
-          display(group(window, "Display").height(220)), item(showcase(display, 190)),
+          display(group(window, "Display").height(220)),
+          item(showcase(display, 190)),
           name(label(window, "", {.look = {30, Theme::kInk}})) {
         sunburst(display, 330).behind();
     }

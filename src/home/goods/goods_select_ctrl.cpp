@@ -35,8 +35,8 @@ Routine GoodsSelectCtrl::Init() {
 Routine GoodsSelectCtrl::IdleState() {
     _isFromCharaProf = false;
     std::optional<GameMsg> msg;
-    while (!(msg = takeMsg(*this, {MENU_ON_GOODS, GOODS_SELECT_ON_FROM_GACHA_RESULT,
-                                   CHARA_BOOK_ON_GOTO_GOODS_DESC})))
+    while (!(msg = takeMsg(
+                 *this, {MENU_ON_GOODS, GOODS_SELECT_ON_FROM_GACHA_RESULT, CHARA_BOOK_ON_GOTO_GOODS_DESC})))
         co_await NextFrame{};
 
     _sceneLogic->PerformZoom(0);

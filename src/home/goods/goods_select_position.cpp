@@ -102,7 +102,8 @@ Routine GoodsSelectCtrl::SetupGoodsOperationBefore() {
         _selectedPropGobj = goods;
         goods.setActive(false);
     };
-    PrefabLoader::LoadProp(*_domeTran, _lastSelectPropId, _sceneLogic->motionPrefabDic(), {this, keepPreview});
+    PrefabLoader::LoadProp(*_domeTran, _lastSelectPropId, _sceneLogic->motionPrefabDic(),
+                           {this, keepPreview});
 }
 
 Routine GoodsSelectCtrl::SetupGoodsOperationAfter() {
@@ -130,12 +131,14 @@ Routine GoodsSelectCtrl::PerformGoodsSetPopup(int prop_pos_id, Callback<void(boo
 
     const Reply<bool> isPlaced;
     if (answer.is(Popup::BTN_YES)) {
+        _pnlGoodsDome->setActive(false);
         showPreview(prop_pos_id, true);
         co_await setGoods(prop_pos_id, "設置しました", isPlaced);
     }
     if (!isPlaced.is(true)) {
         showPreview(prop_pos_id, false);
         showTutorialArrows(true);
+        _pnlGoodsDome->setActive(true);
     }
     cb(isPlaced.is(true));
 }

@@ -47,9 +47,9 @@ void catalogue(const HomeStage& stage, GoodsSelectCtrl& goods) {
 }
 
 void details(const HomeStage& stage, GoodsSelectCtrl& goods) {
-    const auto window =
-        popup(stage.ui, "GoodsDetail",
-              {.title = "", .tone = Tone::Sky, .close = send(goods, GOODS_SELECT_ON_SETTING_CLOSE).orBackKey()});
+    const auto window = popup(
+        stage.ui, "GoodsDetail",
+        {.title = "", .tone = Tone::Sky, .close = send(goods, GOODS_SELECT_ON_SETTING_CLOSE).orBackKey()});
     goods._popGoodsSelectDetail = window;
     goods._txtGoodsName = window->_txtTitle;
 
@@ -59,7 +59,8 @@ void details(const HomeStage& stage, GoodsSelectCtrl& goods) {
     goods._imgItemBackgroundSprite = sprite("card");
     goods._imgGreatItemBackgroundSprite = sprite("card_deluxe");
     goods._imgGreatIcon = sway(icon(item, "crown", 64).on(kTopRight, {8, 12}));
-    goods._textGreat = word(item, "Deluxe", {.look = Theme::kOverlay, .color = Theme::kButter}).on(kBottom, {0, 6});
+    goods._textGreat =
+        word(item, "Deluxe", {.look = Theme::kOverlay, .color = Theme::kButter}).on(kBottom, {0, 6});
 
     goods._txtGoodsDesc = paragraph(window, "");
     const auto level = levelPlate(window);
@@ -68,7 +69,7 @@ void details(const HomeStage& stage, GoodsSelectCtrl& goods) {
 
     const Press go = send(goods, GOODS_SELECT_ON_SETTING_OPEN);
     const auto actions = row(window).height(66);
-    goods._btnGoodsPutAway = button(actions, "Put away", go, {.tone = Tone::Butter}).grow();
+    goods._btnGoodsPutAway = button(actions, "Put away", go, {.tone = Tone::Cream}).grow();
     const auto place = button(actions, "Place", go, {.icon = "dome"}).grow();
     goods._btnGoodsSet = place;
     stage.setTutorialStop(TutorialStop::Place, place);
@@ -89,7 +90,8 @@ void positions(const HomeStage& stage, GoodsSelectCtrl& goods) {
     const auto arrow = tutorialArrow(goods._imgGoodsSetRings.back()->object());
     goods._tutorialArrows.push_back(arrow.at(kCenter, Kavo::Pomu::App::Home::Cpnt::kTutorialArrowLift));
 
-    const auto bar = popIn(card(layer).size(Theme::kPanelWidth + Theme::kGap, 112).at(kBottom, {0, Theme::kGap}));
+    const auto bar =
+        popIn(card(layer).size(Theme::kPanelWidth + Theme::kGap, 112).at(kBottom, {0, Theme::kGap}));
     stage.lockInTutorial(backButton(bar, send(goods, GOODS_SELECT_ON_BACK).orBackKey()));
     const auto words = column(bar, {.gap = 0});
     label(words, "Where shall it go?", {.look = Theme::kHeading});

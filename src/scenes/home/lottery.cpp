@@ -29,22 +29,26 @@ void buildLottery(const HomeStage& stage) {
     lottery._sceneLogic = stage.home;
     lottery._webViewCtrl = stage.webView;
 
-    const auto window =
-        popup(stage.ui, "Lottery",
-              {.title = "Lottery", .tone = Tone::Butter, .height = 610, .close = send(lottery, GACHA_ON_CLOSE).orBackKey()});
+    const auto window = popup(stage.ui, "Lottery",
+                              {.title = "Lottery",
+                               .tone = Tone::Butter,
+                               .height = 610,
+                               .close = send(lottery, GACHA_ON_CLOSE).orBackKey()});
     lottery._popTuhan = window;
     shopWindow(window);
     label(window, "A toy in every capsule. Doubles level up!", {.look = Theme::kBody});
-    const auto draw = button(window, "Draw", send(lottery, GACHA_ON_CLICK, 0), {.bulk = Bulk::Large}).width(330);
+    const auto draw =
+        button(window, "Draw", send(lottery, GACHA_ON_CLICK, 0), {.bulk = Bulk::Large}).width(330);
     lottery._txtPriceNum = amount(pulse(draw, 0.02F), "candy", "0", Theme::kTitle);
     button(window, "Goods and odds", send(lottery, GACHA_ON_GOODS_LIST), {Tone::Cream, Bulk::Small, "list"});
 
-    const auto confirm = question(stage.ui, "LotteryConfirm",
-                                  {.title = "Feeling lucky?",
-                                   .tone = Tone::Butter,
-                                   .icon = "lottery",
-                                   .message = "Spend this much candy on one capsule?",
-                                   .choices = {{"No", answer(kNo)}, {"Yes", answer(kYes).sounding("candy")}}});
+    const auto confirm =
+        question(stage.ui, "LotteryConfirm",
+                 {.title = "Feeling lucky?",
+                  .tone = Tone::Butter,
+                  .icon = "lottery",
+                  .message = "Spend this much candy on one capsule?",
+                  .choices = {{"No", answer(kNo)}, {"Yes", answer(kYes).sounding("candy")}}});
     lottery._popTuhanAlert = confirm;
     lottery._txtCandyNum = amount(confirm, "candy");
 

@@ -48,7 +48,8 @@ public:
             const Vec2 along = size * kHalf.x * Vec2(std::cos(turn), std::sin(turn));
             // It tumbles, and so is seen edge-on now and then.
             const Vec2 across = kHalf.y / kHalf.x * std::cos(1.7F * turn) * Vec2(-along.y, along.x);
-            Engine::Quad quad{{at - along - across, at + along - across, at + along + across, at - along + across}};
+            Engine::Quad quad{
+                {at - along - across, at + along - across, at + along + across, at - along + across}};
             for (Vec2& corner : quad.corners)
                 corner = brush.placement().toScreen(corner);
             quad.color = kColors[i % kColors.size()];

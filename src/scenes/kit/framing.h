@@ -1,7 +1,7 @@
 #pragma once
 
-#include "scenes/kit/motions.h"
 #include "engine/ui/canvas.h"
+#include "scenes/kit/motions.h"
 
 namespace Scenes {
 

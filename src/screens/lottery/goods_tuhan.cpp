@@ -44,7 +44,9 @@ Routine GoodsTuhan::startUp() {
 
     Common::PrefabLoader::LoadDome(*_domeAnchor, [](SceneObject&) {});
     const PropMst::Param& row = PomuData::propDic().at(won("asset_id"));
-    const auto keepIcon = [this](int, const SpritePtr& icon) { _imgGoodsIcon->sprite = _sprResultIcon = icon; };
+    const auto keepIcon = [this](int, const SpritePtr& icon) {
+        _imgGoodsIcon->sprite = _sprResultIcon = icon;
+    };
     Main::LoadAssetBundle<Sprite>(row.iconAssetBundleName, row.iconPath, 0, false, {this, keepIcon});
     Main::MaxLoadingProgress();
     co_await Main::WaitLoadingAsset(true);
