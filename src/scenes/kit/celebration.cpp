@@ -1,11 +1,9 @@
 #include "scenes/kit/celebration.h"
 
-#include "common/ui/small_parts.h"
 #include "engine/core/time.h"
 #include "engine/ui/brush.h"
 #include "scenes/kit/motions.h"
 #include "scenes/kit/pictures.h"
-#include "scenes/kit/press.h"
 
 #include <random>
 
@@ -81,12 +79,6 @@ Widget<Ui::Box> confetti(Node parent, int count, float reach) {
     const auto root = group(parent, "Confetti").fill();
     root.object().add<Confetti>(count, reach);
     return root;
-}
-
-void soundWhenShown(Node node, const std::string& name) {
-    auto& speaker = node.add<Kavo::Common::UI::UiSoundTriggerCpn>();
-    speaker._trigOnEnable = true;
-    speaker._audioClip = effect(name);
 }
 
 } // namespace Scenes

@@ -12,7 +12,4 @@ Widget<Ui::Box> sunburst(Node parent, float size, Color color = Theme::kButter);
 /// Paper that bursts from the middle of its parent, as far as `reach`, and flutters down and out of sight.
 Widget<Ui::Box> confetti(Node parent, int count = 120, float reach = 460);
 
-/// Plays one of content/sound's effects each time the node is shown.
-void soundWhenShown(Node node, const std::string& name);
-
 } // namespace Scenes
