@@ -22,6 +22,23 @@ protected:
     /// Call it before `game()`. Gives the answers, and throws if it fails.
     std::string playEarlier(std::string_view script);
 
+    /// From a fresh data folder to the idle home screen, as a player who has just finished the tutorial: a
+    /// full bowl, and Pomi on the trampoline at position 0. `edit` changes that player before the boot call.
+    /// These use the server's fault hook, so set yours afterwards.
+    using PlayerEdit = std::function<void(Standins::Player&)>;
+    void arriveAsGuest(const PlayerEdit& edit = {});
+    void arriveOnPlatform(const PlayerEdit& edit = {});
+    /// Waits for the home scene, and dismisses its bonus, pages and notice until the menu button is free.
+    void settleAtHome();
+    /// The first half of the two above: it stops as the home scene appears.
+    void bootPastTutorial(std::string_view signIn, const PlayerEdit& edit = {});
+
+    /// From the title of a fresh data folder.
+    static constexpr const char* kGuestSignIn =
+        "press Start\npress Agree\npress Play as a guest\npress Guest\npress Yes\n";
+    static constexpr const char* kPlatformSignIn =
+        "press Start\npress Agree\npress Sign in with Vesk\npress OK\n";
+
     /// The text of a script in this folder.
     static std::string script(const std::string& file);
 

@@ -24,7 +24,7 @@ void bowl(Node parent, FoodLogPanelCpn& panel) {
     label(reading, "In the bowl", {.align = kLeft});
     panel._txtPercent = word(reading, "00", {.look = Theme::kHeading});
     word(reading, "%");
-    panel._gaugeTran = gauge(facts, Theme::kCoral);
+    panel._gaugeTran = gauge(facts, Theme::kCoral)->object();
 }
 
 void logRow(Node view, FoodCtrl& food) {
