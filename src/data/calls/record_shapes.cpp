@@ -127,7 +127,6 @@ void friends(const Json& record) {
     parallel(record, {"food_ids", "favorite", "invite_enables", "player_flags"},
              {"mids", "user_names", "user_icons"});
     ids(record, "food_ids", inOrNone<MasterData::foodDic>);
-    ids(record, "favorite", inOrNone<MasterData::charaDic>);
 }
 
 } // namespace
