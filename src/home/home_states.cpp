@@ -6,6 +6,7 @@
 #include "home/food/food_ctrl.h"
 #include "home/home.h"
 #include "screens/web/web_view_ctrl.h"
+#include "screens/friends/friend_home.h"
 #include "shell/main.h"
 #include "shell/messages.h"
 #include "shell/pomu_utils.h"
@@ -17,7 +18,6 @@ using Common::Ctrl::WebViewCtrl;
 
 namespace {
 
-constexpr int kFriendDomeDownloads = 5;
 
 bool isHeartbeatDue() {
     return Time::real() - PomuData::latestHeartBeatTime > Const::IntervalForHeartbeat;
@@ -31,12 +31,6 @@ Routine sendHeartbeat() {
 
 bool isFoodLow() {
     return PomuData::foodChargeEnable() && PomuData::foodAmt() <= Const::NOTICE_FEW_FOOD_NUM;
-}
-
-void visit(FriendListItemData host) {
-    PomuData::setCurrentFriendInfo(std::move(host));
-    Main::MinLoadingProgress(kFriendDomeDownloads);
-    Main::SceneChange("", Const::SCENE_FRIEND_HOME);
 }
 
 } // namespace
@@ -181,10 +175,10 @@ bool Home::hearFromScreen(const GameMsg& msg) {
         else
             StateChange(&Home::IdleState);
         break;
-    case FRIEND_ON_VISIT: visit(msg.ExInfos[0].as<FriendListItemData>()); break;
+    case FRIEND_ON_VISIT: FriendHome::FriendHome::visit(msg.ExInfos[0].as<FriendListItemData>()); break;
     case FRIEND_ON_VISIT_FOOD: {
         const auto feeder = msg.ExInfos[0].as<FoodLogItemData>();
-        visit({.userId = feeder.userId, .name = feeder.name, .iconUrl = feeder.iconUrl, .favorite = -1});
+        FriendHome::FriendHome::visit({.userId = feeder.userId, .name = feeder.name, .iconUrl = feeder.iconUrl, .favorite = -1});
         break;
     }
     case HOME_ON_MENU_CLOSE: _popMenu->Close(); break;

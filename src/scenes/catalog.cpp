@@ -29,6 +29,7 @@ void defineScenes() {
     World::define(Const::SCENE_GOODS_TUHAN, buildGoodsTuhan);
     World::define(Const::SCENE_GOODS_TREASURE, buildGoodsTreasure);
     World::define(Const::SCENE_HOME, buildHome);
+    World::define(Const::SCENE_FRIEND_HOME, buildFriendHome);
 }
 
 } // namespace Scenes

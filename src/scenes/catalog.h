@@ -15,6 +15,7 @@ void buildMain(Engine::SceneObject& root);
 void buildTitle(Engine::SceneObject& root);
 void buildGoodsTuhan(Engine::SceneObject& root);
 void buildGoodsTreasure(Engine::SceneObject& root);
+void buildFriendHome(Engine::SceneObject& root);
 void buildHome(Engine::SceneObject& root);
 
 } // namespace Scenes

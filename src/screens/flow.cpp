@@ -1,5 +1,8 @@
 #include "screens/flow.h"
 
+#include "common/ui/senders.h"
+#include "shell/main.h"
+
 namespace Kavo::Pomu::App {
 
 using namespace Engine;
@@ -8,6 +11,16 @@ using Kavo::Common::Game::GameEntity, Kavo::Common::Game::GameMsg, Kavo::Common:
 Routine waitForMsg(GameEntity* entity, MsgType id) {
     while (!takeMsg(*entity, {id}))
         co_await NextFrame{};
+}
+
+int senderNo(const GameMsg& msg) {
+    return dynamic_cast<const Kavo::Common::UI::MessageSender&>(*msg.Notifer).no;
+}
+
+Routine withLightLoading(Routine call) {
+    Main::OpenLightLoading();
+    co_await std::move(call);
+    Main::CloseLightLoading();
 }
 
 Routine ask(Handle<UiPopupCpn> popup, Reply<int> answer) {

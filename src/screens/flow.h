@@ -10,6 +10,12 @@ namespace Kavo::Pomu::App {
 /// Ends once the entity has been sent that message, using up all others.
 Engine::Routine waitForMsg(Kavo::Common::Game::GameEntity* entity, MsgType id);
 
+/// The `no` of the control that sent the message: for a list's button, its row.
+int senderNo(const Kavo::Common::Game::GameMsg& msg);
+
+/// Runs a server call with the shell's light loading cover up.
+Engine::Routine withLightLoading(Engine::Routine call);
+
 /// Opens the popup, waits for its answer, and ends when it has closed again.
 Engine::Routine ask(Engine::Handle<Kavo::Common::UI::UiPopupCpn> popup, Engine::Reply<int> answer);
 /// The same for a notice, whose answer does not matter.

@@ -17,7 +17,6 @@ using namespace Engine;
 
 namespace {
 
-constexpr const char* kRefusal = "もう、あげられません";
 constexpr int kDriftFrames = 30;
 constexpr float kDriftRate = 10;
 

@@ -19,6 +19,8 @@ class FoodCtrl : public Kavo::Common::Game::GameEntity {
 
 public:
     static constexpr const char* kOwnDome = "-1";
+    /// The toast when the bowl takes no more.
+    static constexpr const char* kRefusal = "もう、あげられません";
 
     /// Loads the bowl and the ship of `kOwnDome`, or of the friend who is being visited.
     Routine Init(std::string friend_id);

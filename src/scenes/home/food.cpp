@@ -9,13 +9,12 @@ using namespace Kavo::Pomu::App::Common::Cpnt;
 namespace {
 
 /// By a food's colour number.
-constexpr std::pair<const char*, Color> kFlavours[] = {
-    {"coral", Theme::kCoral}, {"butter", Theme::kButter}, {"mint", Theme::kMint}, {"lilac", Theme::kLilac}};
+constexpr const char* kFlavours[] = {"coral", "butter", "mint", "lilac"};
 
 void bowl(Node parent, FoodLogPanelCpn& panel) {
     const auto top = plate(parent, Theme::kPalePeach).height(116);
     panel._foodIcons = portrait(top, 108);
-    for (const auto& [flavour, color] : kFlavours) {
+    for (const char* flavour : kFlavours) {
         for (int level = 0; level < FoodLogPanelCpn::kLevels; ++level)
             panel._foodSprite.push_back(sprite("food/" + (flavour + ("_" + std::to_string(level)))));
     }
@@ -29,12 +28,9 @@ void bowl(Node parent, FoodLogPanelCpn& panel) {
 
 void logRow(Node view, FoodCtrl& food) {
     auto& item = view.add<FoodLogItemCpn>();
-    const auto face = group(view, "Face").size(56);
-    for (const auto& [flavour, color] : kFlavours) {
-        const auto frame = skin(face, "plate", color, 0.6F);
-        item._foodTypeFrames.push_back(frame);
-    }
-    item._imgIcon = portrait(face, 48);
+    const auto feeder = face(view, 58);
+    item._foodTypeFrames = feeder.frames;
+    item._imgIcon = feeder;
     const auto words = column(view, {.gap = 0});
     item._txtName = label(words, "", {.align = kLeft});
     item._txtTime = label(words, "", {.look = Theme::kSmall, .align = kLeft});

@@ -30,6 +30,8 @@ void buildHome(SceneObject& root) {
     buildOptions(stage);
 
     // Friends and presents.
+    buildFriends(stage);
+    buildPresents(stage);
 
     // Over all of them.
     buildTutorial(stage);

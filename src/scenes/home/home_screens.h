@@ -31,5 +31,7 @@ void buildTreasureBox(const HomeStage& stage);
 void buildOptions(const HomeStage& stage);
 
 // Friends and presents.
+void buildFriends(const HomeStage& stage);
+void buildPresents(const HomeStage& stage);
 
 } // namespace Scenes

@@ -48,6 +48,15 @@ Widget<UiToastCpn> toast(Node parent, std::string name, std::string text) {
     return {{root.object(), pill.object()}, made};
 }
 
+void gloss(const Widget<UiToastCpn>& toast, std::string text, std::string meaning) {
+    const Node place = group(toast, "Gloss").fill();
+    const Handle<SceneObject> caption =
+        word(place, std::move(meaning), {.look = Theme::kOverlay}).on(kTop, {0, -18}).hidden();
+    animate(place, [caption, shown = toast->_txtMsg, text = std::move(text)](SceneObject&, float) {
+        caption->setActive(shown->text() == text);
+    });
+}
+
 Widget<FadeCpn> fader(Node parent) {
     const Node root = wash(parent, Theme::kClear).named("Fader").hidden();
     root.add<Ui::Group>();

@@ -4,6 +4,7 @@
 
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/covers.h"
+#include "scenes/kit/faces.h"
 #include "scenes/kit/inputs.h"
 #include "scenes/kit/labels.h"
 #include "scenes/kit/layout.h"

@@ -3,6 +3,8 @@
 #include "engine/assets/resources.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/ui/brush.h"
+#include "scenes/kit/labels.h"
+#include "scenes/kit/layout.h"
 #include "scenes/kit/motions.h"
 #include "scenes/kit/pictures.h"
 
@@ -28,10 +30,24 @@ private:
 
 } // namespace
 
+Engine::SpritePtr likenessOf(int id) {
+    return Engine::Resources::sprite("icons/" + std::to_string(id));
+}
+
 Widget<Ui::Image> likeness(Node parent, int id, float size) {
     const auto widget = portrait(parent, size);
-    widget->sprite = Engine::Resources::sprite("icons/" + std::to_string(id));
+    widget->sprite = likenessOf(id);
     return widget;
+}
+
+Widget<Ui::Box> emptyNote(Node parent, int id, std::string headline, std::string advice) {
+    constexpr float kSize = 170;
+    const auto note = group(parent, "EmptyNote").fill().hidden();
+    const Node lines = column(note, {.gap = 4}).fill();
+    sway(likeness(group(lines, "Mascot").size(kSize), id, kSize), 4, 2.4F);
+    label(lines, std::move(headline), {.look = Theme::kHeading});
+    label(lines, std::move(advice), {.look = Theme::kNote});
+    return note;
 }
 
 Widget<Ui::Image> peek(Node popup, int id, Vec2 corner) {

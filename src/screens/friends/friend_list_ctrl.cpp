@@ -40,10 +40,10 @@ void FriendListCtrl::onAdditionalLoading(int /*number*/, SceneObject& /*list*/) 
 }
 
 Routine FriendListCtrl::IdleState() {
-    std::optional<Kavo::Common::Game::GameMsg> asked;
-    while (!(asked = takeMsg(*this, {MENU_ON_FRIEND, FRIEND_HOME_ON_FRIEND})))
+    std::optional<MsgType> asked;
+    while (!(asked = take(*this, {MENU_ON_FRIEND, FRIEND_HOME_ON_FRIEND})))
         co_await NextFrame{};
-    const bool isGuest = asked->id == MENU_ON_FRIEND && AccountState::LoginType() != AccountType::VESK;
+    const bool isGuest = asked == MENU_ON_FRIEND && AccountState::LoginType() != AccountType::VESK;
     StateChange(isGuest ? &FriendListCtrl::LeadLoginState : &FriendListCtrl::FriendState);
 }
 
