@@ -5,8 +5,8 @@
 #include "engine/core/time.h"
 #include "home/food/food_ctrl.h"
 #include "home/home.h"
-#include "screens/web/web_view_ctrl.h"
 #include "screens/friends/friend_home.h"
+#include "screens/web/web_view_ctrl.h"
 #include "shell/main.h"
 #include "shell/messages.h"
 #include "shell/pomu_utils.h"
@@ -17,7 +17,6 @@ using namespace Engine;
 using Common::Ctrl::WebViewCtrl;
 
 namespace {
-
 
 bool isHeartbeatDue() {
     return Time::real() - PomuData::latestHeartBeatTime > Const::IntervalForHeartbeat;
@@ -178,7 +177,8 @@ bool Home::hearFromScreen(const GameMsg& msg) {
     case FRIEND_ON_VISIT: FriendHome::FriendHome::visit(msg.ExInfos[0].as<FriendListItemData>()); break;
     case FRIEND_ON_VISIT_FOOD: {
         const auto feeder = msg.ExInfos[0].as<FoodLogItemData>();
-        FriendHome::FriendHome::visit({.userId = feeder.userId, .name = feeder.name, .iconUrl = feeder.iconUrl, .favorite = -1});
+        FriendHome::FriendHome::visit(
+            {.userId = feeder.userId, .name = feeder.name, .iconUrl = feeder.iconUrl, .favorite = -1});
         break;
     }
     case HOME_ON_MENU_CLOSE: _popMenu->Close(); break;

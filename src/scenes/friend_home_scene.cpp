@@ -11,7 +11,8 @@ using Kavo::Pomu::App::FriendHome::FriendHome;
 namespace {
 
 void header(Node parent, FriendHome& visit) {
-    const auto sign = card(parent).size(Theme::kPanelWidth, 108).at(kTop, {0, 2 * Theme::kMargin}).named("Host");
+    const auto sign =
+        card(parent).size(Theme::kPanelWidth, 108).at(kTop, {0, 2 * Theme::kMargin}).named("Host");
     visit._iconCpn = friendIcon(sign, 80);
     const auto words = column(sign, {.gap = 0});
     label(words, "You are visiting", {.look = Theme::kCaption, .align = kLeft, .color = Theme::kFadedInk});
@@ -21,7 +22,8 @@ void header(Node parent, FriendHome& visit) {
 
 void controls(Node parent, FriendHome& visit) {
     const Vec2 margin(Theme::kMargin + 4);
-    roundButton(parent, "home", send(visit, FRIEND_HOME_ON_HOME).orBackKey(), {Tone::Cream, Bulk::Large, "Home"})
+    roundButton(parent, "home", send(visit, FRIEND_HOME_ON_HOME).orBackKey(),
+                {Tone::Cream, Bulk::Large, "Home"})
         .at(kBottomLeft, margin);
     roundButton(parent, "food", send(visit, FRIEND_HOME_ON_FOOD_CHARGE), {Tone::Coral, Bulk::Huge, "Feed"})
         .at(kBottom, {0, margin.y});

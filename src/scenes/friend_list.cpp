@@ -47,7 +47,8 @@ PopupWidget friendList(Node parent, FriendListCtrl& friends) {
     auto& panel = window.add<UiListPanelCpn>();
     panel._scroller = rows;
     friends._pnlFriend = panel;
-    friends._hasNoFriendsSprite = emptyNote(rows, kLopple, "No friends here yet", "Friends who play Pomu show up here.");
+    friends._hasNoFriendsSprite =
+        emptyNote(rows, kLopple, "No friends here yet", "Friends who play Pomu show up here.");
     return window;
 }
 

@@ -11,8 +11,9 @@ using Kavo::Pomu::App::Common::Ctrl::FriendInviteListCtrl;
 namespace {
 
 void guestNotice(const HomeStage& stage, FriendListCtrl& friends) {
-    const auto notice = question(stage.ui, "AboutFriends",
-                                 {.title = "Friends", .tone = Tone::Lilac, .icon = "friends", .choices = okay()});
+    const auto notice =
+        question(stage.ui, "AboutFriends",
+                 {.title = "Friends", .tone = Tone::Lilac, .icon = "friends", .choices = okay()});
     friends._aboutFriend = notice;
     friends._aboutFriendText = notice->_txtMsg;
     friends._header = stage.home._pnlHeader;
@@ -38,7 +39,8 @@ void inviteList(const HomeStage& stage, FriendInviteListCtrl& invites) {
     auto& panel = window.add<UiListPanelCpn>();
     panel._scroller = rows;
     invites._pnlFriendInvite = panel;
-    invites._hasNoFriendsSprite = emptyNote(rows, kPomi, "Nobody left to invite", "Thanks for spreading the word!");
+    invites._hasNoFriendsSprite =
+        emptyNote(rows, kPomi, "Nobody left to invite", "Thanks for spreading the word!");
 }
 
 void confirmation(const HomeStage& stage, FriendInviteListCtrl& invites) {
@@ -53,10 +55,12 @@ void confirmation(const HomeStage& stage, FriendInviteListCtrl& invites) {
 }
 
 void reward(const HomeStage& stage, FriendInviteListCtrl& invites) {
-    const auto window = question(stage.ui, "InviteReward",
-                                 {.title = "", .tone = Tone::Butter, .choices = {{"Collect", answer(kYes).sounding("candy")}}});
+    const auto window = question(
+        stage.ui, "InviteReward",
+        {.title = "", .tone = Tone::Butter, .choices = {{"Collect", answer(kYes).sounding("candy")}}});
     invites._popGetCandy = window;
-    invites._objCandyLevel = {prize(window, "candies", "fanfare"), prize(window, "gift", "fanfare"), prize(window, "treasure", "fanfare")};
+    invites._objCandyLevel = {prize(window, "candies", "fanfare"), prize(window, "gift", "fanfare"),
+                              prize(window, "treasure", "fanfare")};
     invites._txtGetCandy = {window->_txtTitle, amount(window, "candy", "0", Theme::kBanner), window->_txtMsg};
 }
 
@@ -71,7 +75,8 @@ void buildFriends(const HomeStage& stage) {
     // Told directly, the home scene would carry on under the friend list, which is still open.
     invites._sceneLogic = friends;
 
-    button(friendList(stage.ui, friends), "Invite friends", send(invites, FRIEND_ON_INVITE), {.icon = "invite"});
+    button(friendList(stage.ui, friends), "Invite friends", send(invites, FRIEND_ON_INVITE),
+           {.icon = "invite"});
     guestNotice(stage, friends);
     inviteList(stage, invites);
     confirmation(stage, invites);

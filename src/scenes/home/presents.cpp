@@ -40,7 +40,8 @@ void buildPresents(const HomeStage& stage) {
     panel._scroller = rows;
     box._pnlPresent = panel;
     box._pnlNothingPresent = emptyNote(rows, kLopple, "All unwrapped!", "A new present comes every day.");
-    box._btnGetAll = button(window, "Receive all", send(box, PRESENT_ON_GET_ALL).sounding("candy"), {.icon = "gift"});
+    box._btnGetAll =
+        button(window, "Receive all", send(box, PRESENT_ON_GET_ALL).sounding("candy"), {.icon = "gift"});
 
     box._pnlToast = stage.toast;
     gloss(stage.toast, PresentBoxListCtrl::RECEIVE_MESSAGE, "Received!");

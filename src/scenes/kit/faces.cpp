@@ -12,9 +12,8 @@ Widget<Ui::Image, FaceParts> face(Node parent, float size) {
     const auto standIn = icon(root, "guest", size * 0.62F);
     const auto image = portrait(root).fill(inside);
     image->color.a = 0;
-    animate(standIn, [standIn = Handle<Ui::Image>(standIn), image = Handle<Ui::Image>(image)](SceneObject&, float) {
-        standIn->color.a = 0.45F * (1 - image->color.a);
-    });
+    animate(standIn, [standIn = Handle<Ui::Image>(standIn), image = Handle<Ui::Image>(image)](
+                         SceneObject&, float) { standIn->color.a = 0.45F * (1 - image->color.a); });
 
     // A frame lies over the picture, and so rounds its corners.
     FaceParts parts;

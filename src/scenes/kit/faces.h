@@ -9,7 +9,8 @@ struct FaceParts {
     /// By a food's colour number. Only the first is shown until a controller chooses.
     std::vector<Handle<SceneObject>> frames;
 };
-/// A person's picture in a frame. While the image is clear, as when it could not be fetched, a stand-in shows.
+/// A person's picture in a frame. While the image is clear, as when it could not be fetched, a stand-in
+/// shows.
 Widget<Ui::Image, FaceParts> face(Node parent, float size);
 
 /// A speech balloon with a heart, for the picture of somebody's favourite creature.

@@ -96,7 +96,9 @@ bool FriendHome::hearWhileIdle(const GameMsg& msg) {
     case ON_TOUCH: performTouch(msg.ExInfos); return true;
     case FRIEND_HOME_ON_FRIEND: handOver(*_friendListCtrl, msg); return true;
     case HOME_ON_FOOD:
-    case FRIEND_HOME_ON_FOOD_CHARGE: handOver(*_foodCtrl, {FRIEND_HOME_ON_FOOD_CHARGE, msg.Notifer}); return true;
+    case FRIEND_HOME_ON_FOOD_CHARGE:
+        handOver(*_foodCtrl, {FRIEND_HOME_ON_FOOD_CHARGE, msg.Notifer});
+        return true;
     case FRIEND_HOME_ON_HOME: goHome(); return true;
     default: return false;
     }

@@ -47,7 +47,8 @@ Routine FriendInviteListCtrl::FriendState() {
     readRows();
     co_await _pnlFriendInvite->OpenEnum(_friendLst);
     for (const Reply<> failed; !failed;) {
-        const auto msg = takeMsg(*this, {FRIEND_ON_ADDITIONAL_LOADING, INVITE_ON_INVITE_USER, INVITE_ON_CLOSE});
+        const auto msg =
+            takeMsg(*this, {FRIEND_ON_ADDITIONAL_LOADING, INVITE_ON_INVITE_USER, INVITE_ON_CLOSE});
         if (!msg) {
             co_await NextFrame{};
         } else if (msg->id == FRIEND_ON_ADDITIONAL_LOADING) {
@@ -119,7 +120,8 @@ void FriendInviteListCtrl::sendInviteMessage() {
         Debug::Log(fmt::format("sendMessage callback: {}", isSuccess));
         is_send_vesk_message = true;
         if (!isSuccess && error)
-            Debug::Log(fmt::format("Error[{}]: {}", nameOf(error->getCode()), error->getMessage().value_or("")));
+            Debug::Log(
+                fmt::format("Error[{}]: {}", nameOf(error->getCode()), error->getMessage().value_or("")));
     };
     api->sendMessage(recipients, message, {this, answered});
 }
