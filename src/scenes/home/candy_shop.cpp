@@ -92,6 +92,14 @@ void videoReward(const HomeStage& stage, CandyShop& shop) {
 
 } // namespace
 
+Widget<UiPopupCpn> tooLittleCandy(const HomeStage& stage, std::string name) {
+    return question(stage.ui, std::move(name),
+                    {.title = "Not enough candy",
+                     .icon = "candies",
+                     .message = "Visitors leave candy, and the candy shop has more.",
+                     .choices = noOrYes("Later", "Candy shop")});
+}
+
 void buildCandyShop(const HomeStage& stage) {
     auto& shop = stage.logic.add<CandyShop>();
     stage.home._chargeCandyAndJuwelCtrl = shop;

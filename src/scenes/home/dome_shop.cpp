@@ -78,11 +78,19 @@ void questions(const HomeStage& stage, DomeShopCtrl& shop) {
     shop._sprDomeSetting = sway(portrait(move, kPicture), 2, 3);
     shop._txtDomeSettingName = label(move, "", {.look = Theme::kHeading});
 
-    shop._popNotEnoughCandy = question(stage.ui, "DomeTooDear",
-                                       {.title = "Not enough candy",
-                                        .icon = "candy",
-                                        .message = "Would you like to visit the candy shop?",
-                                        .choices = noOrYes("Not now", "Candy shop")});
+    shop._popNotEnoughCandy = tooLittleCandy(stage, "DomeTooDear");
+}
+
+/// A toast in the middle of the screen. It dims the question, which stays up meanwhile but is answered.
+auto cheer(const HomeStage& stage) {
+    const auto done = toast(stage.ui, "DomeToast");
+    confetti(done.object()).behind();
+    wash(done.object(), Theme::kDimmer.withAlpha(0.45F)).behind();
+    soundWhenShown(done, "fanfare");
+    Widget(Node(done.content()), *done).at(kCenter);
+    icon(done, "check", 52).on(kLeft);
+    badge(done, "Done!");
+    return done;
 }
 
 } // namespace
@@ -94,11 +102,7 @@ void buildDomeShop(const HomeStage& stage) {
     shelf(stage, shop);
     questions(stage, shop);
 
-    const auto done = toast(stage.ui, "DomeToast");
-    shop._toastCpn = done;
-    icon(done, "check", 52).on(kLeft);
-    badge(done, "Done!");
-    soundWhenShown(done, "fanfare");
+    shop._toastCpn = cheer(stage);
 }
 
 } // namespace Scenes

@@ -27,6 +27,8 @@ void buildBook(const HomeStage& stage);
 // Shops and options.
 void buildDomeShop(const HomeStage& stage);
 void buildCandyShop(const HomeStage& stage);
+/// The notice that offers the candy shop, which is its yes.
+Widget<UiPopupCpn> tooLittleCandy(const HomeStage& stage, std::string name);
 void buildTreasureBox(const HomeStage& stage);
 void buildOptions(const HomeStage& stage);
 

@@ -52,11 +52,7 @@ void buildLottery(const HomeStage& stage) {
     lottery._popTuhanAlert = confirm;
     lottery._txtCandyNum = amount(confirm, "candy");
 
-    lottery._popNotEnoughCandy = question(stage.ui, "LotteryShort",
-                                          {.title = "Not enough candy",
-                                           .icon = "candies",
-                                           .message = "Visitors leave candy, and the candy shop has more.",
-                                           .choices = noOrYes("Later", "Candy shop")});
+    lottery._popNotEnoughCandy = tooLittleCandy(stage, "LotteryShort");
 }
 
 } // namespace Scenes

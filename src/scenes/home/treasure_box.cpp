@@ -18,7 +18,8 @@ void buildTreasureBox(const HomeStage& stage) {
                   .choices = {{"Not now", answer(kNo)}, {"Watch", answer(kYes), {}, "video"}}});
     box._popShowReward = offer;
     box._txtReward = offer->_txtMsg;
-    prize(offer, "treasure", "treasure");
+    sway(icon(offer, "treasure", 130));
+    soundWhenShown(offer, "treasure");
 
     const auto found = question(stage.ui, "TreasureCandy",
                                 {.title = "Treasure!",

@@ -1,9 +1,11 @@
 #include "scenes/kit/celebration.h"
 
+#include "common/ui/small_parts.h"
 #include "engine/core/time.h"
 #include "engine/ui/brush.h"
 #include "scenes/kit/motions.h"
 #include "scenes/kit/pictures.h"
+#include "scenes/kit/press.h"
 
 #include <random>
 
@@ -79,6 +81,21 @@ Widget<Ui::Box> confetti(Node parent, int count, float reach) {
     const auto root = group(parent, "Confetti").fill();
     root.object().add<Confetti>(count, reach);
     return root;
+}
+
+Widget<Ui::Box> prize(Node parent, const std::string& name, const std::string& sound) {
+    const auto root = group(parent, "Prize").height(150);
+    sunburst(root, 210);
+    confetti(root, 36, 190);
+    pulse(icon(root, name, 120));
+    soundWhenShown(root, sound);
+    return root;
+}
+
+void soundWhenShown(Node node, const std::string& sound) {
+    auto& speaker = node.add<Kavo::Common::UI::UiSoundTriggerCpn>();
+    speaker._trigOnEnable = true;
+    speaker._audioClip = effect(sound);
 }
 
 } // namespace Scenes

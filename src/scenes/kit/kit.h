@@ -15,6 +15,6 @@
 #include "scenes/kit/panels.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/popups.h"
-#include "scenes/kit/prizes.h"
+#include "scenes/kit/celebration.h"
 #include "scenes/kit/stage.h"
 #include "scenes/kit/tiles.h"

@@ -1,0 +1,287 @@
+#include "common/components/main_audio.h"
+#include "data/const.h"
+#include "data/pomu_data.h"
+#include "device/services.h"
+#include "engine/core/prefs.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/scene/world.h"
+#include "home/home.h"
+#include "screens/treasure/treasure_box.h"
+#include "standins/server/rules/refusal.h"
+#include "tests/journeys/journey.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace Engine;
+using Kavo::Common::Components::MainAudio;
+using Kavo::Pomu::App::Const, Kavo::Pomu::App::PomuData;
+using Standins::Player;
+using testing::Contains, testing::HasSubstr;
+
+constexpr const char* kBox = Const::TREASURE_PREFAB_NAME;
+
+class Shops : public Testing::Journey {
+protected:
+    void arriveWith(int candy, int jewels) {
+        arriveAsGuest([=](Player& player) {
+            player.freeCandy = candy;
+            player.jewels = jewels;
+        });
+    }
+
+    int candy() { return server().player().freeCandy + server().player().paidCandy; }
+
+    template <class Controller>
+    static Controller& logic() {
+        return Handle(World::find("/SceneLogic"))->require<Controller>();
+    }
+    static auto& home() { return logic<Kavo::Pomu::App::Home::Home>(); }
+
+    /// The header has caught up with the server, and nothing of a video is left over.
+    void expectSettled() {
+        game().waitUntil(
+            [&] {
+                return home()._txtGold->text() == std::to_string(candy()) &&
+                       home()._txtGem->text() == std::to_string(server().player().jewels);
+            },
+            "the header to agree with the server");
+        game().run(30);
+        EXPECT_TRUE(MainAudio::GetInstance().isPlaying(0));
+        EXPECT_FALSE(PomuData::disableRestart);
+        EXPECT_FALSE(PomuData::isAdGacha());
+    }
+
+    void expectIdle() {
+        expectSettled();
+        play("press Menu\npress Close\nrun 20");
+    }
+
+    /// Refuses the calls to that path whose body contains `marker`, and no others.
+    void refuse(std::string path, std::string marker = {}) {
+        server().setFaultHook([=](const Standins::Request& request) {
+            const bool isHit = request.path == "/api" + path && request.plain.find(marker) != std::string::npos;
+            return Standins::Fault{.refusal = isHit ? static_cast<int>(Standins::Refusal::NotOnSale) : 0};
+        });
+    }
+    void refuseVideoCall(int status) { refuse(Const::AD_API, "\"status\":" + std::to_string(status)); }
+
+    Drive::Control control(std::string_view what) {
+        game().waitUntil([&] { return game().find(what).has_value(); }, what);
+        return *game().find(what);
+    }
+    void doubleTap(std::string_view what) {
+        const Vec2 point = control(what).point;
+        game().tap(point);
+        game().tap(point);
+    }
+
+    /// Comes back after a long pause, with the treasure box's draw rigged.
+    void comeBack(bool isLucky) {
+        std::uint64_t seed = 0;
+        while (Random::seed(seed), (Random::range(0, 4) == 0) != isLucky)
+            ++seed;
+        const Handle<Component> before = home();
+        game().away(61);
+        game().waitUntil(
+            [&] {
+                Random::seed(seed);
+                return !before && game().scene() == Const::SCENE_HOME && home().NowState(0);
+            },
+            "a new home scene");
+        settleAtHome();
+    }
+
+    /// Once a visit's draw is won, the box comes whenever this run has not offered it yet.
+    void openBox() {
+        PomuData::isCheckedAd = false;
+        play("press treasure_box_clone\npress Watch");
+    }
+};
+
+TEST_F(Shops, JewelsBuyCandyAndCandyBuysADomeThatIsSetInPlace) {
+    arriveAsGuest([](Player& player) {
+        player.freeCandy = 150;
+        player.jewels = 25;
+        player.dome.footprints[2] = 700010001;
+    });
+    play("press Menu\npress Domes\npress Meadow\nrun 30");
+    EXPECT_FALSE(game().shows("Move into")) << "the present dome takes no tap";
+
+    play("press Seaside\npress Buy\nsee Not enough candy\npress Candy shop");
+    play("press 50\nsee Not enough jewels\nrun 20\nback\nrun 30");
+    EXPECT_TRUE(game().find("25")) << "the back key closes only the notice";
+    doubleTap("25");
+    doubleTap("Buy");
+    play("see The candy is yours\npress OK");
+    expectSettled();
+    EXPECT_EQ(candy(), 800);
+    EXPECT_EQ(server().player().jewels, 0);
+
+    const auto oldModel = home().domeBgTran();
+    const auto oldFootprint = home().footPrintLst().at(0);
+    doubleTap("Seaside");
+    doubleTap("Buy");
+    play("see 購入しました\npress Not now\nsee Yours");
+    expectSettled();
+    EXPECT_EQ(candy(), 0);
+
+    play("press Seaside\npress Move in\nsee 設置しました\npress Close");
+    expectIdle();
+    EXPECT_EQ(server().player().dome.id, Const::ASSET_BG002);
+    EXPECT_FALSE(oldModel || oldFootprint);
+    EXPECT_THAT(home().domeBgTran()->name(), HasSubstr("Seaside"));
+    EXPECT_EQ(home().footPrintLst().size(), 1U);
+    EXPECT_EQ(home().domeTran().find(kBox)->transform().localPosition(), Vec3(3, -3.75F, 1));
+
+    // From its first frame, a reopened list shows the rows as they are now.
+    play("press Menu\npress Domes\nsee You live here");
+    const std::vector<std::string> texts = game().texts();
+    EXPECT_LT(std::ranges::find(texts, "Seaside"), std::ranges::find(texts, "You live here"));
+    play("press Meadow\nsee Move into");
+}
+
+TEST_F(Shops, ARefusedCallChangesNothingAndLeadsBack) {
+    arriveWith(900, 30);
+    refuse(Const::SHOP_BUY_API);
+    play("press Add\npress 5\npress Buy\npress OK");
+    expectIdle();
+
+    refuse(Const::SHOP_DOME_BUY_API);
+    play("press Menu\npress Domes\npress Seaside\npress Buy\npress OK");
+    control("Seaside");
+    EXPECT_EQ(candy(), 900);
+
+    refuse(Const::DOME_UPDATE_API);
+    const auto model = home().domeBgTran();
+    play("press Seaside\npress Buy\npress Move in\npress OK\npress Close");
+    expectIdle();
+    EXPECT_EQ(PomuData::domeId(), Const::ASSET_BG001);
+    EXPECT_TRUE(model);
+}
+
+TEST_F(Shops, TheCandyVideoPaysOnlyWhenWatchedAndGranted) {
+    arriveWith(0, 0);
+    const auto expectNoReward = [&] {
+        control("CandyVideo");
+        expectSettled();
+        EXPECT_EQ(candy(), 0);
+        EXPECT_FALSE(game().shows("Free candy!"));
+        EXPECT_TRUE(game().find("CandyVideo")) << "the shop is still open, with a new video";
+    };
+    play("press Add\npress CandyVideo");
+    control("CloseVideo");
+    EXPECT_TRUE(PomuData::disableRestart);
+    EXPECT_FALSE(MainAudio::GetInstance().isPlaying(0));
+    play("back");
+    expectNoReward();
+
+    for (const int status : {Const::AD_STATUS_BEFORE, Const::AD_STATUS_AFTER}) {
+        refuseVideoCall(status);
+        play("press CandyVideo\npress OK");
+        expectNoReward();
+    }
+
+    server().setFaultHook({});
+    server().editPlayer([](Player& player) { player.allowance.candyVideos = 1; });
+    play("press CandyVideo\nsee Free candy!");
+    EXPECT_EQ(candy(), 50);
+    EXPECT_EQ(std::ranges::count(game().texts(), "50"), 2) << "the reward, and a pack's price";
+    play("press OK");
+    expectSettled();
+    EXPECT_FALSE(game().find("CandyVideo")) << "the day's last";
+    play("back");
+    expectIdle();
+}
+
+TEST_F(Shops, TheTreasureBoxComesByChanceAndEveryWayOutLeavesTheGameAsItWas) {
+    using Kavo::Pomu::App::Common::Ctrl::AdmobCtrl;
+    const auto takePhoto = [] {
+        logic<AdmobCtrl>().HideTreasurebox();
+        logic<AdmobCtrl>().ShowTreasurebox();
+    };
+    arriveWith(0, 0);
+    PomuData::isCheckedAd = false;
+    comeBack(false);
+    takePhoto();
+    EXPECT_FALSE(game().find(kBox));
+
+    comeBack(true);
+    takePhoto();
+    play("press treasure_box_clone\nsee Watch a short video\nrun 20\nback");
+    expectIdle();
+
+    refuseVideoCall(Const::AD_STATUS_BEFORE);
+    play("press treasure_box_clone\npress Watch\npress OK");
+    expectIdle();
+
+    const int before = candy();
+    refuseVideoCall(Const::AD_STATUS_AFTER);
+    play("press treasure_box_clone\npress Watch\npress OK");
+    expectIdle();
+    EXPECT_FALSE(game().find(kBox));
+
+    openBox();
+    play("press CloseVideo");
+    expectIdle();
+    EXPECT_EQ(candy(), before);
+    comeBack(true);
+    EXPECT_FALSE(game().find(kBox)) << "once a run";
+}
+
+TEST_F(Shops, TheTreasureBoxHoldsCandyOrGoods) {
+    arriveAsGuest([](Player& player) { player.allowance.treasureVideos = 99; });
+    comeBack(true);
+    // The server tosses a coin.
+    bool gotCandy = false, gotGoods = false;
+    while (!gotCandy || !gotGoods) {
+        const Player before = server().player();
+        openBox();
+        control("OK");
+        if (game().shows("宝箱から")) {
+            gotCandy = true;
+            EXPECT_THAT(game().texts(), Contains("80"));
+            EXPECT_EQ(server().player().freeCandy, before.freeCandy + 80);
+            play("press OK");
+            expectIdle();
+        } else {
+            gotGoods = true;
+            EXPECT_NE(server().player().goods, before.goods);
+            play("press OK\nuntil GoodsTreasure\npress Tap\npress Go home");
+            settleAtHome();
+            expectIdle();
+            comeBack(true);
+        }
+    }
+}
+
+TEST_F(Shops, OptionsActAtOnceAreStoredAndLeadToTheirPages) {
+    arriveWith(123, 45);
+    play("press Menu\npress Options\nsee 1.0.0\npress Smooth motion\npress Notifications\npress Music");
+    const Rect sounds = control("Sounds").rect;
+    game().drag(sounds.center(), sounds.center() - Vec2(sounds.size().x, 0));
+    EXPECT_EQ(Time::settings().targetFrameRate, 30);
+    EXPECT_EQ(Device::services().push.calls().back(), "setSubscription off");
+    EXPECT_NEAR(MainAudio::GetInstance().volumeMaxAll(), 0.5, 0.02);
+    EXPECT_EQ(MainAudio::GetInstance().volumeSeMaxAll(), 0);
+    EXPECT_EQ(Prefs::getInt("power", -1), 1);
+    EXPECT_EQ(Prefs::getInt("push", -1), 0);
+    EXPECT_NEAR(Prefs::getInt("BgmVolume", -1), 50, 2);
+    EXPECT_EQ(Prefs::getInt("SeVolume", -1), 0);
+
+    play("press Balances\nsee Paid\nrun 20");
+    EXPECT_THAT(game().texts(), testing::IsSupersetOf({"Paid", "Free", "0", "123", "45"}));
+    play("back\npress Smooth motion\nrun 2");
+    EXPECT_EQ(Time::settings().targetFrameRate, 60);
+
+    play("press Credits\nsee Starring\npress Close");
+    expectIdle();
+    play("press Menu\npress Options\npress Help");
+    game().see(std::to_string(server().player().id));
+    play("back");
+    expectIdle();
+}
+
+} // namespace
