@@ -62,7 +62,8 @@ protected:
     /// Refuses the calls to that path whose body contains `marker`, and no others.
     void refuse(std::string path, std::string marker = {}) {
         server().setFaultHook([=](const Standins::Request& request) {
-            const bool isHit = request.path == "/api" + path && request.plain.find(marker) != std::string::npos;
+            const bool isHit =
+                request.path == "/api" + path && request.plain.find(marker) != std::string::npos;
             return Standins::Fault{.refusal = isHit ? static_cast<int>(Standins::Refusal::NotOnSale) : 0};
         });
     }
@@ -121,7 +122,7 @@ TEST_F(Shops, JewelsBuyCandyAndCandyBuysADomeThatIsSetInPlace) {
     EXPECT_EQ(server().player().jewels, 0);
 
     const auto oldModel = home().domeBgTran();
-    const auto oldFootprint = home().footPrintLst().at(0);
+    const auto oldFootprint = home().footPrintLst().objects.at(0);
     doubleTap("Seaside");
     doubleTap("Buy");
     play("see 購入しました\npress Not now\nsee Yours");
@@ -133,7 +134,7 @@ TEST_F(Shops, JewelsBuyCandyAndCandyBuysADomeThatIsSetInPlace) {
     EXPECT_EQ(server().player().dome.id, Const::ASSET_BG002);
     EXPECT_FALSE(oldModel || oldFootprint);
     EXPECT_THAT(home().domeBgTran()->name(), HasSubstr("Seaside"));
-    EXPECT_EQ(home().footPrintLst().size(), 1U);
+    EXPECT_EQ(home().footPrintLst().objects.size(), 1U);
     EXPECT_EQ(home().domeTran().find(kBox)->transform().localPosition(), Vec3(3, -3.75F, 1));
 
     // From its first frame, a reopened list shows the rows as they are now.
@@ -279,7 +280,7 @@ TEST_F(Shops, OptionsActAtOnceAreStoredAndLeadToTheirPages) {
     play("press Credits\nsee Starring\npress Close");
     expectIdle();
     play("press Menu\npress Options\npress Help");
-    game().see(std::to_string(server().player().id));
+    play("see costs real");
     play("back");
     expectIdle();
 }

@@ -3,6 +3,7 @@
 // The widget kit: everything that a screen's file needs. See docs/screens.md.
 
 #include "scenes/kit/buttons.h"
+#include "scenes/kit/celebration.h"
 #include "scenes/kit/covers.h"
 #include "scenes/kit/faces.h"
 #include "scenes/kit/inputs.h"
@@ -15,6 +16,5 @@
 #include "scenes/kit/panels.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/popups.h"
-#include "scenes/kit/celebration.h"
 #include "scenes/kit/stage.h"
 #include "scenes/kit/tiles.h"
