@@ -8,8 +8,9 @@ namespace Scenes {
 
 namespace {
 
-constexpr int kMeadow = 200010001;
-constexpr int kTrampoline = 300040001;
+constexpr int kBerri = 100030001, kTuftle = 100040001, kBloop = 100070001, kBuzzle = 100080001,
+              kPetal = 100090001, kMaple = 100100001, kFrill = 100110001, kDozy = 100120001;
+constexpr int kMeadow = 200010001, kSwing = 300010001, kTeacup = 300030001, kTrampoline = 300040001;
 
 struct Page {
     const char* heading;
@@ -21,38 +22,38 @@ struct Page {
 
 /// The pages without words are those where the arrow leads.
 std::vector<Page> story() {
-    return {{"Hello, keeper!", "I'm Pomi. I'm so glad you came!", {}, {100020001, 100030001, 100100001}},
-            {"Your very own dome",
-             "This little world is yours now. It's cosy, but awfully quiet.",
-             {},
-             {kMeadow}},
-            {"We are the Pomu",
-             "We roam from dome to dome, looking for a nice place to play.",
-             {},
-             {100040001, 100070001, 100080001}},
-            {"We love toys",
-             "Put out some goods, and we'll come. Each of us has favourites.",
-             {},
-             {300010001, kTrampoline, 300030001}},
-            {"We're a bit shy", "We only slip in while you're not looking.", {"eye", "paw"}},
-            {"And always hungry", "No food, no visitors. That's the rule!", {"food", "heart"}},
-            {"Oh dear!", "Your bowl is empty. Let's fill it first.", {"food", "warning"}},
-            {},
-            {"Delicious!", "A full bowl lasts for hours, and refills are always free.", {"food", "clock"}},
-            {"A gift for you", "Here is a trampoline. Let's put it in the dome!", {}, {kTrampoline}},
-            {},
-            {"Boing! Perfect.", "Food and a toy: who could resist?", {"food", "heart", "goods"}},
-            {"No peeking!", "Look away for a moment, and someone might drop by.", {"eye"}},
-            {"Surprise, it's me!",
-             "Visitors leave candy to say thank you. Tap us to say hello!",
-             {"candies", "hand"}},
-            {"More toys, more friends",
-             "Spend candy in the lottery to win new goods. The book keeps everyone you meet.",
-             {"lottery", "book", "camera"}},
-            {"Have fun!",
-             "Keep the bowl full and come back often. We'll be waiting!",
-             {},
-             {100090001, 100120001, 100110001}}};
+    // clang-format off
+    return {
+        {"Hello, keeper!", "I'm Pomi. I'm so glad you came!", {}, {kLopple, kBerri, kMaple}},
+        {"Your very own dome", "This little world is yours now. It's cosy, but awfully quiet.", {}, {kMeadow}},
+        {"We are the Pomu", "We roam from dome to dome, looking for a nice place to play.",
+         {}, {kTuftle, kBloop, kBuzzle}},
+        {"We love toys", "Put out some goods, and we'll come. Each of us has favourites.",
+         {}, {kSwing, kTrampoline, kTeacup}},
+        {"We're a bit shy", "We only slip in while you're not looking.", {"eye", "paw"}},
+        {"And always hungry", "No food, no visitors. That's the rule!", {"food", "heart"}},
+        {"Oh dear!", "Your bowl is empty. Let's fill it first.", {"food", "warning"}},
+        {},
+        {"Delicious!", "A full bowl lasts for hours, and refills are always free.", {"food", "clock"}},
+        {"A gift for you", "Here is a trampoline. Let's put it in the dome!", {}, {kTrampoline}},
+        {},
+        {"Boing! Perfect.", "Food and a toy: who could resist?", {"food", "heart", "goods"}},
+        {"No peeking!", "Look away for a moment, and someone might drop by.", {"eye"}},
+        {"Surprise, it's me!", "I'm your first visitor! We always leave some candy to say thank you."},
+        {"More toys, more friends", "Win new goods in the lottery. The book keeps everyone you meet.",
+         {"lottery", "book", "camera"}},
+        {"Have fun!", "Tap us to say hello, keep the bowl full, and come back often!",
+         {}, {kPetal, kDozy, kFrill}},
+    };
+    // clang-format on
+}
+
+void illustration(Node parent, const Page& content) {
+    const auto pictures = row(parent, {.gap = 6}).height(120);
+    for (const char* name : content.icons)
+        popIn(icon(pictures, name, 96), 0.15F);
+    for (const int id : content.likenesses)
+        popIn(likeness(pictures, id, 120), 0.15F);
 }
 
 Node page(Node parent, TutorialCtrl& tutorial, const Page& content, int index) {
@@ -65,20 +66,20 @@ Node page(Node parent, TutorialCtrl& tutorial, const Page& content, int index) {
     else
         tapArea(sheet, "Next", send(tutorial, TUTORIAL_TAP).sounding("page"));
 
-    const auto scene = stack(sheet, {.gap = 6}).at(kBottom, {0, 90});
-    const auto speech = popIn(balloon(scene));
+    // The first visitor speaks from the dome itself, which stays in view.
+    const bool isFromDome = index == TutorialCtrl::TUTORIAL_RESTART_STATE;
+    const auto scene = stack(sheet, {.gap = 6}).at(kBottom, {0, isFromDome ? 140 : 120});
+    const auto speech = popIn(balloon(scene, Theme::kQuestionWidth, isFromDome ? kTop : kBottom));
     label(speech, content.heading, {.look = Theme::kHeading});
-    const auto pictures = row(speech, {.gap = 6}).height(120);
-    for (const char* name : content.icons)
-        popIn(icon(pictures, name, 96), 0.15F);
-    for (const int id : content.likenesses)
-        popIn(likeness(pictures, id, 120), 0.15F);
+    if (!isFromDome) {
+        illustration(speech, content);
+        bob(likeness(group(scene, "Guide").size(200), kPomi, 200), {0, 5}, 1.6F);
+    }
     paragraph(speech, content.words);
     if (waits)
         pulse(button(speech, "Look away", call(&Device::sendToBackgroundAndBack)), 0.03F);
-    bob(likeness(group(scene, "Guide").size(200), kPomi, 200), {0, 5}, 1.6F);
-    if (!waits)
-        pulse(label(sheet, "Tap to go on", {.look = Theme::kOverlay}).at(kBottom, {0, 50}), 0.03F);
+    else
+        pulse(label(speech, "Tap to go on", {.look = Theme::kSmall}), 0.04F);
     return sheet;
 }
 
@@ -141,7 +142,11 @@ void buildTutorial(const HomeStage& stage) {
     const auto master = group(screen, "Master").hidden();
     tutorial.canvas = screen;
     tutorial.worldCamera = stage.world.camera;
-    tutorial._uiGrayScaleCpn = dimmer(screen);
+    const auto shade = dimmer(screen);
+    tutorial._uiGrayScaleCpn = shade;
+    animate(shade, [&tutorial, &veil = shade.add<Ui::Group>()](SceneObject&, float) {
+        veil.alpha = tutorial.page() == TutorialCtrl::TUTORIAL_RESTART_STATE ? 0 : 1;
+    });
     tutorial._master = master;
     for (int index = 0; const Page& content : story())
         tutorial._tutorialObject.emplace_back(page(master, tutorial, content, index++).object());

@@ -70,7 +70,7 @@ Widget<Ui::Box> sparkles(Node parent) {
                         .radius = 30,
                         .gravity = 140,
                         .drag = 1,
-                        .colors = {Theme::kWhite}};
+                        .colors = {Theme::kButter, Theme::kCoral, Theme::kMint}};
     widget.add<Spray>();
     return widget;
 }
