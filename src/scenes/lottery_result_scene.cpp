@@ -27,7 +27,7 @@ struct Show {
 
 /// The player's dome at dusk, and the machine or the chest before it.
 void theatre(SceneObject& root, GoodsTuhan& result, const Show& show) {
-    constexpr float kUnit = 75;
+    constexpr float kUnit = 66;
     const auto& config = *Kavo::Pomu::App::PomuData::confMst();
     const DomeWorld world(root, "home");
     world.camera.transform().setPosition(config.camPos);
@@ -39,17 +39,17 @@ void theatre(SceneObject& root, GoodsTuhan& result, const Show& show) {
     camera.depth = world.camera.depth + 1;
     camera.layerMask = 1;
     camera.transform().setLocalRotation(world.camera.transform().localRotation());
-    camera.transform().setLocalPosition(-40.F * camera.transform().forward());
     const auto lights = canvas(root, "Lights", camera);
     lights->isBackdrop = true;
     keepScale(camera, kUnit);
-    wash(lights, Theme::kDimmer.withAlpha(0.8F));
+    wash(lights, Theme::kDimmer.withAlpha(0.74F));
     spin(picture(lights, "rays").size(1000), 40)->color = Theme::kLilac.withAlpha(0.6F);
 
     SceneObject& model = Kavo::Common::Utils::ExtensionGameObject::InstantiateChildFromPrefabs(
         root, std::string("models/") + show.model, show.model, true);
     model.require<GoodsAnimCpn>()._sceneLogic = result;
     result._animSequence = model.require<Animator>();
+    camera.transform().setLocalPosition(model.findDeep("Prize")->transform().position() - 40.F * camera.transform().forward());
     const Handle<SceneObject> vessel = model.findDeep(show.vessel);
     animate(root, [sequence = result._animSequence, vessel](SceneObject&, float seconds) {
         if (sequence->speed() == 0) {
@@ -64,9 +64,9 @@ void tapPrompt(Node parent, GoodsTuhan& result) {
     const auto prompt = group(parent, "TapPrompt").hidden();
     result._tap = prompt;
     tapArea(prompt, "Tap", Press{}.sounding("capsule"));
-    const auto words = popIn(group(prompt, "Words").height(60).at(kCenter, {0, 300}));
+    const auto words = popIn(group(prompt, "Words").height(60).at(kCenter, {0, -250}));
     pulse(label(words, "Tap to open!", {.look = Theme::kBanner}), 0.05F);
-    bob(icon(prompt, "hand", 110).at(kCenter, {95, -135}), {-8, 12}, 0.7F);
+    bob(icon(prompt, "hand", 110).at(kCenter, {85, -95}), {-8, 12}, 0.7F);
 
     const Handle<Ui::Group> fade = prompt.add<Ui::Group>();
     const auto leave = [fade](SceneObject&, float progress) {
@@ -84,13 +84,13 @@ void reveal(Node parent, GoodsTuhan& result) {
     const auto burst = group(parent, "Reveal").hidden();
     result._tap2 = burst;
     soundWhenShown(burst, "fanfare");
-    sunburst(burst, 760);
+    sunburst(burst, 620);
     result._imgGoodsIcon = bob(popIn(portrait(burst, 270), 0.1F), {0, 6}, 1.6F);
     sway(popIn(label(burst, "Ta-da!", {.look = {60, Theme::kButter, 5}}).at(kCenter, {0, 190}), 0.3F), 4);
     animate(wash(burst, Theme::kWhite), [](SceneObject& flash, float seconds) {
         flash.require<Ui::Image>().color.a = Engine::clamp01(1 - seconds / kFlashSeconds);
     });
-    confetti(canvas(burst, "OverPopups", {}, 1));
+    confetti(burst);
 }
 
 /// The window of either popup, down to the prize's name.
@@ -125,6 +125,7 @@ void newItem(const Stage& stage, GoodsTuhan& result, const Choices& answers) {
     label(prize.window, "Who will come to play with it?", {.look = Theme::kBody});
     choices(prize.window, answers);
     postButton(prize.window, result);
+    confetti(prize.display, 40, 300);
 }
 
 void levelUpEffect(Node parent, GoodsTuhan& result) {

@@ -24,7 +24,7 @@ void decorate(GoodsIconsItemCpn& page, int no, const ButtonWidget& slot) {
         page._imgGreat = sprite("tile_deluxe");
         page._tutorialArrow = tutorialArrow(slot);
     }
-    const auto star = mark(slot, "level", kTopLeft);
+    const auto star = picture(slot, "marks/level").at(kTopLeft, {-2, -2});
     page._imageLVs[no] = star;
     page._txtLVs[no] = label(star, "", {.look = Theme::kCaption}).fill();
     page._imgSelecteds[no] = mark(slot, "placed");
@@ -44,6 +44,11 @@ void catalogue(const HomeStage& stage, GoodsSelectCtrl& goods) {
     goods._pnlPaging = list.paging;
     stage.lockInTutorial(window.closeButton);
     stage.lockInTutorial(list.paging->_imgArrowRight->object().require<Ui::Button>());
+}
+
+ButtonWidget onlyWhileUsable(const ButtonWidget& control) {
+    control->onInteractableChanged.connect(*control, [&object = control.object()](bool isUsable) { object.setActive(isUsable); });
+    return control;
 }
 
 void details(const HomeStage& stage, GoodsSelectCtrl& goods) {
@@ -69,8 +74,8 @@ void details(const HomeStage& stage, GoodsSelectCtrl& goods) {
 
     const Press go = send(goods, GOODS_SELECT_ON_SETTING_OPEN);
     const auto actions = row(window).height(66);
-    goods._btnGoodsPutAway = button(actions, "Put away", go, {.tone = Tone::Cream}).grow();
-    const auto place = button(actions, "Place", go, {.icon = "dome"}).grow();
+    goods._btnGoodsPutAway = onlyWhileUsable(button(actions, "Put away", go, {.tone = Tone::Butter}).width(240));
+    const auto place = onlyWhileUsable(button(actions, "Place", go, {.icon = "dome"}).width(240));
     goods._btnGoodsSet = place;
     stage.setTutorialStop(TutorialStop::Place, place);
     stage.lockInTutorial(window.closeButton);
@@ -92,6 +97,7 @@ void positions(const HomeStage& stage, GoodsSelectCtrl& goods) {
 
     const auto bar =
         popIn(card(layer).size(Theme::kPanelWidth + Theme::kGap, 112).at(kBottom, {0, Theme::kGap}));
+    wash(bar, Theme::kClear); // No finger reaches the dome or the buttons under it.
     stage.lockInTutorial(backButton(bar, send(goods, GOODS_SELECT_ON_BACK).orBackKey()));
     const auto words = column(bar, {.gap = 0});
     label(words, "Where shall it go?", {.look = Theme::kHeading});

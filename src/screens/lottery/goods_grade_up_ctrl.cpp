@@ -38,6 +38,7 @@ Routine GoodsGradeUpCtrl::Init() {
     const auto keep = [this](int charaId, SceneObject& creature) {
         _charaDic.set(charaId, creature);
         ExtensionGameObject::SetLayerRecursively(creature, Const::LAYER_CHARA_EX_TOP_NO);
+        creature.transform().setLocalPosition(Vec3(0));
         creature.setActive(false);
     };
     for (const auto& [charaId, propId] : _charaPropIdDic)
