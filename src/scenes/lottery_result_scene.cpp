@@ -49,7 +49,8 @@ void theatre(SceneObject& root, GoodsTuhan& result, const Show& show) {
         root, std::string("models/") + show.model, show.model, true);
     model.require<GoodsAnimCpn>()._sceneLogic = result;
     result._animSequence = model.require<Animator>();
-    camera.transform().setLocalPosition(model.findDeep("Prize")->transform().position() - 40.F * camera.transform().forward());
+    camera.transform().setLocalPosition(model.findDeep("Prize")->transform().position() -
+                                        40.F * camera.transform().forward());
     const Handle<SceneObject> vessel = model.findDeep(show.vessel);
     animate(root, [sequence = result._animSequence, vessel](SceneObject&, float seconds) {
         if (sequence->speed() == 0) {

@@ -27,7 +27,7 @@ void decorate(GoodsIconsItemCpn& page, int no, const ButtonWidget& slot) {
     const auto star = picture(slot, "marks/level").at(kTopLeft, {-2, -2});
     page._imageLVs[no] = star;
     page._txtLVs[no] = label(star, "", {.look = Theme::kCaption}).fill();
-    page._imgSelecteds[no] = mark(slot, "placed");
+    page._imgSelecteds[no] = picture(slot, "marks/placed").at(kRight, {2, -8});
     page._imageNew[no] = pulse(mark(slot, "new"));
 }
 
@@ -47,7 +47,8 @@ void catalogue(const HomeStage& stage, GoodsSelectCtrl& goods) {
 }
 
 ButtonWidget onlyWhileUsable(const ButtonWidget& control) {
-    control->onInteractableChanged.connect(*control, [&object = control.object()](bool isUsable) { object.setActive(isUsable); });
+    control->onInteractableChanged.connect(
+        *control, [&object = control.object()](bool isUsable) { object.setActive(isUsable); });
     return control;
 }
 
@@ -74,7 +75,8 @@ void details(const HomeStage& stage, GoodsSelectCtrl& goods) {
 
     const Press go = send(goods, GOODS_SELECT_ON_SETTING_OPEN);
     const auto actions = row(window).height(66);
-    goods._btnGoodsPutAway = onlyWhileUsable(button(actions, "Put away", go, {.tone = Tone::Butter}).width(240));
+    goods._btnGoodsPutAway =
+        onlyWhileUsable(button(actions, "Put away", go, {.tone = Tone::Butter}).width(240));
     const auto place = onlyWhileUsable(button(actions, "Place", go, {.icon = "dome"}).width(240));
     goods._btnGoodsSet = place;
     stage.setTutorialStop(TutorialStop::Place, place);
@@ -95,8 +97,7 @@ void positions(const HomeStage& stage, GoodsSelectCtrl& goods) {
     const auto arrow = tutorialArrow(goods._imgGoodsSetRings.back()->object());
     goods._tutorialArrows.push_back(arrow.at(kCenter, Kavo::Pomu::App::Home::Cpnt::kTutorialArrowLift));
 
-    const auto bar =
-        popIn(card(layer).size(Theme::kPanelWidth + Theme::kGap, 112).at(kBottom, {0, Theme::kGap}));
+    const auto bar = popIn(card(layer).height(112).at(kBottom, Vec2(Theme::kGap)));
     wash(bar, Theme::kClear); // No finger reaches the dome or the buttons under it.
     stage.lockInTutorial(backButton(bar, send(goods, GOODS_SELECT_ON_BACK).orBackKey()));
     const auto words = column(bar, {.gap = 0});

@@ -29,7 +29,7 @@ void spotlight(const HomeStage& stage, GoodsGradeUpCtrl& scene) {
     const auto lights = canvas(cast, "Lights", camera);
     lights->isBackdrop = true;
     keepScale(camera, kUnit);
-    sunburst(lights, 640).at(kCenter, {0, 150});
+    sunburst(lights, 640, Theme::kSky).at(kCenter, {0, 150});
     soundWhenShown(lights, "treasure");
 }
 

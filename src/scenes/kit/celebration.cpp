@@ -73,7 +73,7 @@ Widget<Ui::Box> sunburst(Node parent, float size, Color color) {
     const auto root = popIn(group(parent, "Sunburst").size(size));
     spin(picture(root, "rays").size(size), 18)->color = color;
     spin(picture(root, "rays").size(0.75F * size), -26)->color = Theme::kWhite.withAlpha(0.6F);
-    pulse(picture(root, "glow").size(0.4F * size));
+    pulse(picture(root, "glow").size(0.4F * size))->color = color;
     return root;
 }
 
