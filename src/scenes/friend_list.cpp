@@ -20,7 +20,7 @@ FriendListCtrl::Balloons balloons() {
 void friendRow(Node view, FriendListCtrl& friends) {
     auto& item = view.add<FriendListItemCpn>();
     item._iconCpn = friendIcon(view, 62);
-    item._txtName = label(view, "", {.align = kLeft});
+    item._txtName = label(view, "", {.align = kLeft, .lines = 2});
     item._balloon = favourite(view, 56);
     button(view, "Visit", send(friends, FRIEND_ON_VISIT), {Tone::Mint, Bulk::Small});
 }

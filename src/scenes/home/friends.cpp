@@ -22,7 +22,7 @@ void guestNotice(const HomeStage& stage, FriendListCtrl& friends) {
 void inviteRow(Node view, FriendInviteListCtrl& invites) {
     auto& item = view.add<FriendListItemCpn>();
     item._iconCpn = friendIcon(view, 62);
-    item._txtName = label(view, "", {.align = kLeft});
+    item._txtName = label(view, "", {.align = kLeft, .lines = 2});
     item._txtRewardCandy = amount(view, "candy", "0", Theme::kLabel);
     button(view, "Invite", send(invites, INVITE_ON_INVITE_USER), {Tone::Coral, Bulk::Small});
 }

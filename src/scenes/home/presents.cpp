@@ -32,16 +32,19 @@ void buildPresents(const HomeStage& stage) {
     const auto window = popup(stage.ui, "PresentWindow",
                               {.title = "Presents",
                                .tone = Tone::Butter,
-                               .height = 580,
+                               .height = 560,
                                .close = send(box, PRESENT_ON_CLOSE).orBackKey()});
     peek(window, kPomi, kTopRight);
+    const auto all = plate(window, Theme::kPalePeach).height(68);
+    sway(icon(all, "gift", 50));
+    label(all, "Just for you!", {.align = kLeft});
+    box._btnGetAll = button(all, "Receive all", send(box, PRESENT_ON_GET_ALL).sounding("candy"), {.bulk = Bulk::Small});
+
     const auto rows = list(window, "PresentRows", 98, [&box](Node view) { presentRow(view, box); });
     auto& panel = window.add<UiListPanelCpn>();
     panel._scroller = rows;
     box._pnlPresent = panel;
     box._pnlNothingPresent = emptyNote(rows, kLopple, "All unwrapped!", "A new present comes every day.");
-    box._btnGetAll =
-        button(window, "Receive all", send(box, PRESENT_ON_GET_ALL).sounding("candy"), {.icon = "gift"});
 
     box._pnlToast = stage.toast;
     gloss(stage.toast, PresentBoxListCtrl::RECEIVE_MESSAGE, "Received!");
