@@ -43,7 +43,8 @@ protected:
         for (int drag = 0; drag < 9; ++drag) {
             for (const FriendListItemCpn* view : views("FriendRows")) {
                 const auto friends = PomuData::friendItemDataList();
-                const auto who = std::ranges::find(friends, view->_txtName->text(), &FriendListItemData::name);
+                const auto who =
+                    std::ranges::find(friends, view->_txtName->text(), &FriendListItemData::name);
                 SCOPED_TRACE(who->name);
                 names.insert(who->name);
                 EXPECT_EQ(view->_iconCpn->_imgIcon->color.a, 1);
@@ -78,7 +79,8 @@ protected:
         const MotionSlots slots = PomuData::friendMotionInfos();
         for (std::size_t position = 0; position < slots.size(); ++position) {
             if (slots[position])
-                EXPECT_LT(glm::distance(placeOf("Pos" + std::to_string(position)), dome.prop[position]), 0.11F);
+                EXPECT_LT(glm::distance(placeOf("Pos" + std::to_string(position)), dome.prop[position]),
+                          0.11F);
         }
     }
 
@@ -138,7 +140,8 @@ TEST_F(FriendsJourney, PagesThatTheInvitationListFetchesReachTheFriendListOnce) 
 }
 
 TEST_F(FriendsJourney, VisitsFeedsOnceGoesOnAndComesHome) {
-    arrive([](Standins::Player& player) { player.foodLog = {{.friendIndex = 2, .at = player.countedUntil}}; });
+    arrive(
+        [](Standins::Player& player) { player.foodLog = {{.friendIndex = 2, .at = player.countedUntil}}; });
     openList();
     play("press Visit");
     expectDomeOf("Hana", kSeaside);
@@ -227,11 +230,13 @@ TEST_F(FriendsJourney, FailedCallsLeaveNoDeadEnd) {
 
 TEST_F(FriendsJourney, OddRecordsGiveTidyRows) {
     arrive();
-    const std::vector<std::string> names = {std::string(3000, 'W'), "<b>Bold</b> &amp; {0}", "Mia 🌸❤️👩‍👩‍👧",
-                                            "김민수 Иван", "Marguerite von Hohenberg\n\n\nIII"};
+    const std::vector<std::string> names = {std::string(3000, 'W'), "<b>Bold</b> &amp; {0}",
+                                            "Mia 🌸❤️👩‍👩‍👧", "김민수 Иван",
+                                            "Marguerite von Hohenberg\n\n\nIII"};
     rewrite("/friend/", [names, notAPicture = server().address() + "/assets/Android/Android"](Json& answer) {
         Json& friends = answer["friend"];
-        const std::string icons[] = {"", "file:///etc/passwd", "https://127.0.0.1:1/x.png", "%%", notAPicture};
+        const std::string icons[] = {"", "file:///etc/passwd", "https://127.0.0.1:1/x.png", "%%",
+                                     notAPicture};
         for (std::size_t row = 0; row < names.size(); ++row) {
             friends["user_names"][row] = names[row];
             friends["user_icons"][row] = icons[row];

@@ -20,7 +20,8 @@ protected:
             player.jewels = jewels;
             player.presents.clear();
             for (const auto& [asset, count] : presents)
-                player.presents.push_back({++player.lastPresentId, asset, count, 502002, player.countedUntil});
+                player.presents.push_back(
+                    {++player.lastPresentId, asset, count, 502002, player.countedUntil});
         });
         watchCalls();
     }
@@ -40,10 +41,10 @@ protected:
 };
 
 TEST_F(PresentsJourney, ReceivesUpToTheCapsThenAllAndShowsTheEmptyBox) {
-    arriveWith(Box::MAX_GOLD - 100, Box::MAX_JEWEL - 5, {{kCandyId, 100}, {kCandyId, 101}, {kJewelId, 5}, {kJewelId, 6}});
+    arriveWith(Box::MAX_GOLD - 100, Box::MAX_JEWEL - 5,
+               {{kCandyId, 100}, {kCandyId, 101}, {kJewelId, 5}, {kJewelId, 6}});
     play("press Presents\nsee Today's treat");
     receive(101);
-    play("run 30\nshot /tmp/friends/t6.png");
     waitForToast(Box::NOTICE_MESSAGE);
     receive(6);
     waitForToast(Box::NOTICE_MESSAGE);

@@ -45,6 +45,7 @@ void buildFood(const HomeStage& stage) {
     food._rootTran = stage.world.root;
     food._domeTran = stage.world.dome;
     food._toastCpn = stage.toast;
+    gloss(stage.toast, FoodCtrl::kRefusal, "The bowl is full!");
 
     const auto window =
         popup(stage.ui, "FoodWindow",

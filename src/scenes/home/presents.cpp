@@ -38,7 +38,8 @@ void buildPresents(const HomeStage& stage) {
     const auto all = plate(window, Theme::kPalePeach).height(68);
     sway(icon(all, "gift", 50));
     label(all, "Just for you!", {.align = kLeft});
-    box._btnGetAll = button(all, "Receive all", send(box, PRESENT_ON_GET_ALL).sounding("candy"), {.bulk = Bulk::Small});
+    box._btnGetAll =
+        button(all, "Receive all", send(box, PRESENT_ON_GET_ALL).sounding("candy"), {.bulk = Bulk::Small});
 
     const auto rows = list(window, "PresentRows", 98, [&box](Node view) { presentRow(view, box); });
     auto& panel = window.add<UiListPanelCpn>();

@@ -25,6 +25,7 @@ Node frontLayer(Node parent, std::string name, int order) {
 
 Widget<UiToastCpn> toast(Node parent, std::string name, std::string text) {
     constexpr float kHeight = 54;
+    constexpr float kLineHeight = 24;
     constexpr float kRise = 28;
     const Node root = frontLayer(parent, std::move(name), 2);
     const Node slide = group(root, "Slide");
@@ -35,7 +36,8 @@ Widget<UiToastCpn> toast(Node parent, std::string name, std::string text) {
     pill.on(kBottom, {0, 190});
 
     const Handle<Ui::Group> fade = slide.add<Ui::Group>();
-    const auto pose = [fade](SceneObject&, float progress) {
+    const auto pose = [fade, pill, line](SceneObject&, float progress) {
+        pill.height(kHeight + kLineHeight * static_cast<float>(std::ranges::count(line->text(), '\n')));
         const float in = Engine::clamp01(progress * Theme::kToastSeconds / Theme::kOpenSeconds);
         const float out = Engine::clamp01((1 - progress) * Theme::kToastSeconds / Theme::kOpenSeconds);
         fade->alpha = std::min(2 * in, out);
@@ -50,8 +52,11 @@ Widget<UiToastCpn> toast(Node parent, std::string name, std::string text) {
 
 void gloss(const Widget<UiToastCpn>& toast, std::string text, std::string meaning) {
     const Node place = group(toast, "Gloss").fill();
-    const Handle<SceneObject> caption =
-        word(place, std::move(meaning), {.look = Theme::kOverlay}).on(kTop, {0, -18}).hidden();
+    const auto tag = group(place, "Tag").height(34).hidden();
+    skin(tag, "plate", Theme::kInk, 0.7F);
+    hugText(tag, *label(tag, std::move(meaning), {.color = Theme::kWhite}).fill(), 36, 100,
+            Theme::kPanelWidth);
+    const Handle<SceneObject> caption = tag.on(kTop, {0, -13});
     animate(place, [caption, shown = toast->_txtMsg, text = std::move(text)](SceneObject&, float) {
         caption->setActive(shown->text() == text);
     });

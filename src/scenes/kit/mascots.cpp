@@ -43,7 +43,7 @@ Widget<Ui::Image> likeness(Node parent, int id, float size) {
 Widget<Ui::Box> emptyNote(Node parent, int id, std::string headline, std::string advice) {
     constexpr float kSize = 170;
     const auto note = group(parent, "EmptyNote").fill().hidden();
-    const Node lines = column(note, {.gap = 4}).fill();
+    const Node lines = column(note, {.gap = 4}).fill({.bottom = 60}); // Clear of a toast.
     sway(likeness(group(lines, "Mascot").size(kSize), id, kSize), 4, 2.4F);
     label(lines, std::move(headline), {.look = Theme::kHeading});
     label(lines, std::move(advice), {.look = Theme::kNote});

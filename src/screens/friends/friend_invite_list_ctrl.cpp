@@ -3,6 +3,7 @@
 #include "common/utils/debug.h"
 #include "data/account_state.h"
 #include "data/pomu_data.h"
+#include "engine/core/log.h"
 #include "screens/flow.h"
 #include "screens/friends/friend_pages.h"
 #include "shell/main.h"
@@ -92,7 +93,13 @@ Routine FriendInviteListCtrl::invite() {
     if (PomuData::isApiError)
         co_return;
 
-    sendInviteMessage();
+    try {
+        sendInviteMessage();
+    } catch (const std::runtime_error& failure) {
+        // A kit that is at fault will never answer.
+        Log::error(failure.what());
+        is_send_vesk_message = true;
+    }
     co_await Until{[this] { return std::exchange(is_send_vesk_message, false); }};
 
     co_await withLightLoading(PomuData::CallFriendInviteDone(_invite_userid));
