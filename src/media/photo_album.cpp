@@ -2,9 +2,20 @@
 
 #include "device/services.h"
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 const char* const PhotoAlbum::JAVA_CLASS_NAME = Device::AndroidBridge::kGalleryClass;
+
+bool PhotoAlbum::stored(const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const std::filesystem::filesystem_error& failure) {
+        Engine::Log::error(failure.what());
+        return false;
+    }
+}
 
 PhotoAlbum::ImageFormat PhotoAlbum::formatOf(Engine::ByteView bytes) {
     using enum ImageFormat;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/message_code.h"
 #include "engine/core/files.h"
+
+#include <functional>
 
 /// Stores encoded pictures. Only PNG and GIF are ever stored; anything else is dropped. A file that cannot be
 /// written throws `std::filesystem::filesystem_error`, and leaves nothing half done.
@@ -8,6 +11,12 @@ struct PhotoAlbum {
     enum class ImageFormat { BMP, JPEG, GIF, PNG, UNKNOWN };
 
     static const char* const JAVA_CLASS_NAME;
+    // What the player is told.
+    static constexpr int kSavedToGallery = 802003;
+    static constexpr Kavo::Pomu::App::MessageCode kNotSaved{802009};
+
+    /// Runs `write`, and says whether the disk took it. A failure is logged.
+    static bool stored(const std::function<void()>& write);
 
     static ImageFormat formatOf(Engine::ByteView bytes);
     /// ".png" or ".gif"; empty for what is not stored.

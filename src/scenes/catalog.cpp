@@ -30,6 +30,7 @@ void defineScenes() {
     World::define(Const::SCENE_GOODS_TREASURE, buildGoodsTreasure);
     World::define(Const::SCENE_HOME, buildHome);
     World::define(Const::SCENE_FRIEND_HOME, buildFriendHome);
+    World::define(Const::SCENE_VIEWER, buildViewer);
 }
 
 } // namespace Scenes

@@ -17,5 +17,6 @@ void buildGoodsTuhan(Engine::SceneObject& root);
 void buildGoodsTreasure(Engine::SceneObject& root);
 void buildFriendHome(Engine::SceneObject& root);
 void buildHome(Engine::SceneObject& root);
+void buildViewer(Engine::SceneObject& root);
 
 } // namespace Scenes

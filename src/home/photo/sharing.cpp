@@ -4,7 +4,6 @@
 #include "data/const.h"
 #include "data/pomu_data.h"
 #include "device/services.h"
-#include "engine/core/log.h"
 #include "media/photo_album.h"
 #include "shell/main.h"
 
@@ -14,24 +13,13 @@ using namespace Engine;
 
 namespace {
 
-constexpr int kSavedToGallery = 802003;
 constexpr MessageCode kNothingOpened{802010};
 
 bool storedInGallery(ByteView photo) {
-    return stored([photo] { PhotoAlbum::SaveImage(photo, "SceneLogic", "OnSavePhoto"); });
+    return PhotoAlbum::stored([photo] { PhotoAlbum::SaveImage(photo, "SceneLogic", "OnSavePhoto"); });
 }
 
 } // namespace
-
-bool stored(const std::function<void()>& write) {
-    try {
-        write();
-        return true;
-    } catch (const std::filesystem::filesystem_error& failure) {
-        Log::error(failure.what());
-        return false;
-    }
-}
 
 void offerTimeline(const std::vector<Handle<SceneObject>>& buttons) {
     for (const auto& button : buttons)
@@ -40,9 +28,9 @@ void offerTimeline(const std::vector<Handle<SceneObject>>& buttons) {
 
 Routine saveToGallery(Bytes photo, Handle<Kavo::Common::UI::UiToastCpn> toast) {
     if (storedInGallery(photo))
-        co_await toast->ShowEnum(PomuData::messageText(kSavedToGallery));
+        co_await toast->ShowEnum(PomuData::messageText(PhotoAlbum::kSavedToGallery));
     else
-        co_await Main::AlertPopupYes(kNotSaved);
+        co_await Main::AlertPopupYes(PhotoAlbum::kNotSaved);
 }
 
 Routine share(Path file) {
@@ -67,7 +55,7 @@ Routine postToTimeline(std::string fileName, Bytes photo, Handle<Kavo::Common::U
 Routine postToNetwork(Bytes photo) {
     co_await Main::AlertPopupYes(MessageCode::POST_TWITTER);
     if (!storedInGallery(photo))
-        co_await Main::AlertPopupYes(kNotSaved);
+        co_await Main::AlertPopupYes(PhotoAlbum::kNotSaved);
     else if (!Device::services().opener->openUrl(Const::TWITTER_URL))
         co_await Main::AlertPopupYes(kNothingOpened);
 }

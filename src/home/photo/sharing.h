@@ -2,17 +2,10 @@
 
 #include "common/ui/covers.h"
 #include "common/ui/toast.h"
-#include "data/message_code.h"
 #include "engine/core/files.h"
 
 /// The ways out of the game for a photo, new or from an album. Each routine tells the player of a failure.
 namespace Kavo::Pomu::App::Sharing {
-
-/// The alert for a photo that could not be written.
-inline constexpr MessageCode kNotSaved{802009};
-
-/// Runs `write`, and says whether the disk took it. A failure is logged.
-bool stored(const std::function<void()>& write);
 
 /// Hides the timeline buttons unless the player is signed in to the platform.
 void offerTimeline(const std::vector<Engine::Handle<Engine::SceneObject>>& buttons);
