@@ -9,7 +9,7 @@ using Kavo::Pomu::App::Viewer::Viewer;
 
 namespace {
 
-constexpr float kFieldOfView = 64;
+constexpr float kFieldOfView = 72;
 /// The strip at the bottom where the viewer draws its record button.
 constexpr float kRecordStrip = 100;
 
@@ -64,7 +64,7 @@ void buildViewer(SceneObject& root) {
     const Stage stage(root);
     viewfinder(stage.ui);
     const auto head = stack(stage.ui, {.gap = 4}).at(kTop, {0, 2 * Theme::kMargin});
-    ribbon(head, "Viewer", Tone::Lilac);
+    ribbon(head, "Viewer", Tone::Coral);
     label(head, "Drag to turn, pinch or scroll to zoom", {.look = Theme::kOverlay});
     backButton(stage.ui, sendGlobal(viewer, ON_CTRL_BACK).orBackKey()).at(kTopLeft, {Theme::kMargin, 2 * Theme::kMargin});
     steps(stage.ui, viewer);
