@@ -20,6 +20,7 @@ void buildLottery(const HomeStage& stage);
 void buildGradeUp(const HomeStage& stage);
 
 // Photo mode.
+void buildPhotoMode(const HomeStage& stage);
 
 // The book.
 void buildBook(const HomeStage& stage);
