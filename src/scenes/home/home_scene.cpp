@@ -19,6 +19,7 @@ void buildHome(SceneObject& root) {
     buildGradeUp(stage);
 
     // Photo mode.
+    buildPhotoMode(stage);
 
     // The book.
     buildBook(stage);

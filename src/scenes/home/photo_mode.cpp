@@ -57,7 +57,7 @@ void buildPhotoMode(const HomeStage& stage) {
     stage.home._cameraCtrl = photo;
     photo._sceneLogic = stage.home;
     photo._foodCtrl = stage.food;
-    photo._admobCtrl = stage.root.getInChildren<Kavo::Pomu::App::Common::Ctrl::AdmobCtrl>();
+    photo._admobCtrl = stage.logic.getOrAdd<Kavo::Pomu::App::Common::Ctrl::AdmobCtrl>();
     photo._canvasRoot = stage.ui;
     photo._domeTran = stage.world.dome;
     photo._cam = stage.world.camera;

@@ -5,6 +5,7 @@
 #include "home/photo/album.h"
 #include "home/photo/sharing.h"
 #include "media/photo_album.h"
+#include "media/photo_album.h"
 #include "screens/book/chara_book_ctrl.h"
 #include "screens/book/gif_view.h"
 #include "screens/flow.h"
@@ -97,7 +98,7 @@ Routine CharaBookCtrl::askToDeletePhoto(bool* isDeleted) {
     if (!answer.is(Popup::BTN_YES))
         co_return;
 
-    *isDeleted = Sharing::stored([this] { Album::remove(_targetImgPath); });
+    *isDeleted = PhotoAlbum::stored([this] { Album::remove(_targetImgPath); });
     updatePages();
     if (!*isDeleted)
         co_await Main::AlertPopupYes(kNotDeleted);

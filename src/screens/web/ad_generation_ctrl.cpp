@@ -21,7 +21,7 @@ Routine AdGenerationCtrl::Init() {
 
 Routine AdGenerationCtrl::IdleState() {
     while (true) {
-        SetVisible(_isLoaded && _header->activeSelf());
+        SetVisible(_isLoaded && _header->activeInHierarchy());
         co_await NextFrame{};
     }
 }
