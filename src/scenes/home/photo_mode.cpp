@@ -1,5 +1,5 @@
 #include "engine/render/image_effect.h"
-#include "home/photo/camera_ctrl.h"
+#include "home/food/food_ctrl.h"
 #include "scenes/home/home_screens.h"
 #include "scenes/home/photo_mode.h"
 #include "screens/treasure/treasure_box.h"

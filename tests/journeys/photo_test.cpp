@@ -1,0 +1,185 @@
+#include "device/services.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "home/photo/album.h"
+#include "tests/journeys/journey.h"
+#include "tests/support/gif_file.h"
+#include "tests/support/movie_file.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+using namespace Engine;
+using namespace Kavo::Pomu::App;
+
+namespace {
+
+constexpr int kPomi = 100010001, kLopple = 100020001;
+constexpr Pixel kRed{230, 20, 20, 255}, kGreen{20, 230, 20, 255}, kBlue{20, 20, 230, 255};
+
+bool alike(Pixel a, Pixel b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40;
+}
+
+Bitmap pictureIn(const Path& file) {
+    return Bitmap::decode(Files::read(file)).value();
+}
+
+class Photos : public Testing::Journey {
+protected:
+    static void withPomiAndLopple(Standins::Player& player) {
+        player.dome.motions[0] = 404;
+        player.book[kLopple] = player.book[kPomi];
+    }
+
+    static void fillAlbum(int creature, std::size_t photos) {
+        while (Album::list(creature).size() < photos) {
+            const Bytes png = Bitmap(8, 8 + static_cast<int>(Album::list(creature).size())).encodePng();
+            Album::save({creature}, png, png);
+        }
+    }
+
+    /// A camera that sees `corner` in the top left quarter of `ground`.
+    std::string filmOf(const std::string& name, Pixel ground, Pixel corner) {
+        Bitmap view(120, 160, ground);
+        view.paste(Bitmap(60, 80, corner), 0, 0);
+        Testing::writeMovie(folder / name, 5, [&](int) { return view; });
+        return folder / name;
+    }
+
+    void awaitControl(const std::string& name) {
+        game().waitUntil([&] { return game().find(name).has_value(); }, name);
+    }
+
+    static const std::vector<std::string>& opened() { return Device::services().opener->opened(); }
+};
+
+TEST_F(Photos, AreTakenKeptAndSharedUntilTheAlbumIsFull) {
+    arriveOnPlatform(withPomiAndLopple);
+    fillAlbum(kLopple, 10);
+    play("press Menu\npress Camera\npress Ring1\nsee Nobody is playing\npress Ring0");
+    awaitControl("Shutter");
+    EXPECT_FALSE(game().find("AR"));
+
+    const Bitmap screen = game().shot();
+    play("press Shutter\npress Save\nsee Saved to the album\npress Share\nrun 150");
+    const Album::Photo still = Album::list(kPomi).at(0);
+    const Bitmap photo = pictureIn(still.file);
+    EXPECT_EQ(photo.at(10, 300), screen.at(10, 300));
+    EXPECT_FALSE(alike(photo.at(253, 835), screen.at(253, 835))) << "the shutter is in the photo";
+    EXPECT_EQ(pictureIn(still.thumbnail).height(), 113);
+    EXPECT_EQ(Files::read(opened().at(0)), Files::read(still.file));
+
+    play("press Timeline\nsee Posted to your timeline\npress OK\npress Post\npress OK\nrun 30");
+    EXPECT_EQ(server().platformPosts().size(), 1U);
+    EXPECT_THAT(opened().back(), testing::HasSubstr("/intent/tweet?hashtags="));
+    EXPECT_FALSE(is_empty(options.dataFolder / "gallery"));
+
+    play("back");
+    awaitControl("Shutter");
+    play("drag 200 750 280 750\npress Shutter\nsee Making your clip\npress Save\nsee album is now full");
+    EXPECT_EQ(Testing::framesOfGif(Files::read(Album::list(kPomi).at(1).file)), 30);
+    EXPECT_EQ(Album::list(kLopple).size(), 12U);
+    EXPECT_EQ(Time::settings().scale, 1);
+
+    // The camera closes by itself, and the ring leads to the book, from which photo mode goes on.
+    play("press Close\npress Ring0\nsee album is full\npress Yes");
+    awaitControl("Likes");
+    play("press Close");
+    awaitControl("Ring0");
+    EXPECT_FALSE(game().find("Menu"));
+    play("back\nrun 30");
+    EXPECT_TRUE(game().find("Menu"));
+}
+
+TEST_F(Photos, FailuresAreToldAndKeepTheShot) {
+    arriveOnPlatform();
+    const Path obstacle = Album::folder(kPomi);
+    Files::replace(obstacle, "");
+    play("press Menu\npress Camera\npress Ring0\npress Shutter\npress Save\nsee couldn't be saved\nback");
+    remove(obstacle);
+    play("press Save\nsee Saved to the album\npress Timeline\nsee Posted to your timeline\npress OK");
+    EXPECT_EQ(Album::list(kPomi).size(), 1U);
+
+    const auto fail = [this](std::string part) {
+        server().setFaultHook([part](const Standins::Request& request) {
+            return Standins::Fault{.httpStatus = request.path.find(part) != std::string::npos ? 500 : 0};
+        });
+    };
+    fail("/veskgame/");
+    play("press Timeline\npress OK");
+    fail("/vesk/timeline/");
+    play("press Timeline\npress Cancel\nrun 60");
+    EXPECT_FALSE(game().shows("Posted to your timeline")) << "the older post's reward was announced";
+    EXPECT_TRUE(game().find("Save"));
+    EXPECT_EQ(server().platformPosts().size(), 1U);
+}
+
+TEST_F(Photos, ArShowsEachCameraUprightBehindTheCreatures) {
+    game();
+    Device::services().cameras =
+        Device::CameraDevice::fromSources({filmOf("back.mp4", kBlue, kRed), filmOf("front.mp4", kGreen, kRed)});
+    arriveAsGuest();
+    play("press Menu\npress Camera\npress Ring0\npress AR\nrun 40");
+    Bitmap screen = game().shot();
+    EXPECT_TRUE(alike(screen.at(20, 150), kRed) && alike(screen.at(490, 150), kBlue));
+    EXPECT_FALSE(alike(screen.at(260, 480), kBlue));
+
+    const SceneObject& position = *World::find("/GameRoot/DomeRoot/Pos0");
+    const Vec2 knob = game().find("Turn").value().rect.center();
+    game().drag(knob, knob + Vec2(70, 0));
+    play("run 3");
+    EXPECT_NEAR(glm::degrees(glm::yaw(position.transform().rotation())), 88, 3);
+
+    play("press Flip\nrun 5\npress Shutter\npress Save\nsee Saved");
+    EXPECT_FALSE(game().find("Timeline")) << "offered to a guest";
+    screen = pictureIn(Album::list(kPomi).at(0).file);
+    EXPECT_TRUE(alike(screen.at(20, 150), kGreen) && alike(screen.at(490, 150), kRed)) << "not a mirror image";
+
+    play("press Close\npress Back\npress Ring0\npress AR\nrun 40");
+    EXPECT_TRUE(alike(game().shot().at(490, 150), kBlue));
+    EXPECT_EQ(position.transform().rotation(), kNoRotation);
+}
+
+using MotionViewer = Photos;
+
+TEST_F(MotionViewer, StepsOrbitsZoomsAndRecords) {
+    game();
+    Device::services().cameras = Device::CameraDevice::fromSources({filmOf("back.mp4", kBlue, kRed)});
+    play("press Viewer\nuntil Viewer\nsee Id = 101");
+    EXPECT_TRUE(alike(game().shot().at(20, 200), kRed));
+
+    const auto settlesOn = [this](const std::string& text) {
+        game().waitUntil([&] { return std::ranges::count(game().texts(), text) > 0; }, text);
+    };
+    play("press left\nsee ...\npress right\npress right\nsee Id = 102...");
+    settlesOn("Id = 102");
+
+    // After a failed load, the motion that was shown before is loaded afresh.
+    server().setFaultHook([](const Standins::Request&) { return Standins::Fault{.httpStatus = 404}; });
+    play("press right\nsee Id = 103... Error");
+    server().setFaultHook({});
+    play("press left");
+    settlesOn("Id = 102");
+    EXPECT_EQ(World::find("/GameRoot/base")->children().size(), 3U);
+
+    const Transform& camera = World::find("/GameRoot/base/MainCamera")->transform();
+    const float distance = glm::length(camera.position());
+    play("drag 150 450 350 450\npinch 253 450 60\nrun 3");
+    EXPECT_LT(camera.position().x, -1);
+    EXPECT_LT(glm::length(camera.position()), distance * 0.9F);
+
+    const Path gallery = options.dataFolder / "gallery";
+    Files::replace(gallery, "");
+    play("press Record\nsee # REC 00:00:03\nsee # ENC 10/30\nsee couldn't be saved");
+    remove(gallery);
+    play("press Retry\nsee Saved to your gallery");
+    EXPECT_EQ(Testing::framesOfGif(Files::read(std::filesystem::directory_iterator(gallery)->path())), 30);
+
+    play("press Record\nrun 30\nback\nuntil Title");
+    EXPECT_EQ(Time::settings().captureRate, 0);
+    EXPECT_EQ(Time::settings().scale, 1);
+}
+
+} // namespace
