@@ -29,7 +29,7 @@ void playMusic() {
 void Home::onUpdate() {
     // Anywhere else the key closes something, and must not ask to leave once that has gone.
     if (Input::backPressed() && !Main::isPopupOpen() && NowState(STATE_INDEX_CURRENT) == &Home::IdleState &&
-        NowState(STATE_INDEX_GLOBAL) == &Home::GlobalState && _btnMenu->activeInHierarchy())
+        NowState(STATE_INDEX_GLOBAL) == &Home::GlobalState)
         MsgSend(HOME_ON_EXIT, this);
 }
 

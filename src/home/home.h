@@ -137,6 +137,8 @@ private:
     Common::MotionPrefabDic _motionPrefabDic;
     Common::ObjectList _footPrintLst;
     bool isShowedFoodPopup = false;
+    /// Photo mode has made way for the book, and goes on when that closes.
+    bool _resumesCamera = false;
     /// The candy shop is refused, and the counters stand still.
     bool isCantCharge = false;
 };

@@ -162,11 +162,15 @@ Routine Home::WaitingCtrlState() {
 
 bool Home::hearFromScreen(const GameMsg& msg) {
     switch (msg.type<MsgType>()) {
+    case CAMERA_ON_GOTO_CHARA_BOOK_ALBUM: _resumesCamera = true; [[fallthrough]];
     case GOODS_SELECT_ON_GOTO_CHARA_DESC:
-    case GOODS_SELECT_ON_CHARA_BOOK_POPUP_CLOSE:
-    case CAMERA_ON_GOTO_CHARA_BOOK_ALBUM: _charaBookCtrl->MsgSend(msg); return true;
+    case GOODS_SELECT_ON_CHARA_BOOK_POPUP_CLOSE: _charaBookCtrl->MsgSend(msg); return true;
     case CHARA_BOOK_ON_GOTO_GOODS_DESC: _goodsSelectCtrl->MsgSend(msg); return true;
     case ON_CTRL_BACK:
+        if (std::exchange(_resumesCamera, false)) {
+            _cameraCtrl->MsgSend(MENU_ON_CAMERA, this);
+            break;
+        }
         _touchCpn->setEnabled(false);
         // A menu that is still closing, after a screen that answered at once, is not one to go back to.
         if (_popMenu->object().activeSelf() && !_popMenu->isHiding())

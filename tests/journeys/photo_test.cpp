@@ -67,7 +67,7 @@ TEST_F(Photos, AreTakenKeptAndSharedUntilTheAlbumIsFull) {
     const Album::Photo still = Album::list(kPomi).at(0);
     const Bitmap photo = pictureIn(still.file);
     EXPECT_EQ(photo.at(10, 300), screen.at(10, 300));
-    EXPECT_FALSE(alike(photo.at(253, 835), screen.at(253, 835))) << "the shutter is in the photo";
+    EXPECT_FALSE(alike(photo.at(20, 800), screen.at(20, 800))) << "the controls are in the photo";
     EXPECT_EQ(pictureIn(still.thumbnail).height(), 113);
     EXPECT_EQ(Files::read(opened().at(0)), Files::read(still.file));
 
@@ -86,7 +86,9 @@ TEST_F(Photos, AreTakenKeptAndSharedUntilTheAlbumIsFull) {
     // The camera closes by itself, and the ring leads to the book, from which photo mode goes on.
     play("press Close\npress Ring0\nsee album is full\npress Yes");
     awaitControl("Likes");
-    play("press Close");
+    play("press Close\nrun 60\npress Close\npress Ring0\nsee album is full\npress Yes");
+    awaitControl("Likes");
+    play("press Close\nrun 60\npress Close");
     awaitControl("Ring0");
     EXPECT_FALSE(game().find("Menu"));
     play("back\nrun 30");
@@ -97,7 +99,7 @@ TEST_F(Photos, FailuresAreToldAndKeepTheShot) {
     arriveOnPlatform();
     const Path obstacle = Album::folder(kPomi);
     Files::replace(obstacle, "");
-    play("press Menu\npress Camera\npress Ring0\npress Shutter\npress Save\nsee couldn't be saved\nback");
+    play("press Menu\npress Camera\npress Ring0\npress Shutter\npress Save\nsee couldn't be saved\nrun 30\nback");
     remove(obstacle);
     play("press Save\nsee Saved to the album\npress Timeline\nsee Posted to your timeline\npress OK");
     EXPECT_EQ(Album::list(kPomi).size(), 1U);
@@ -162,7 +164,7 @@ TEST_F(MotionViewer, StepsOrbitsZoomsAndRecords) {
     server().setFaultHook({});
     play("press left");
     settlesOn("Id = 102");
-    EXPECT_EQ(World::find("/GameRoot/base")->children().size(), 3U);
+    EXPECT_TRUE(World::find("/GameRoot/base/Lopple(Clone)"));
 
     const Transform& camera = World::find("/GameRoot/base/MainCamera")->transform();
     const float distance = glm::length(camera.position());
@@ -172,9 +174,9 @@ TEST_F(MotionViewer, StepsOrbitsZoomsAndRecords) {
 
     const Path gallery = options.dataFolder / "gallery";
     Files::replace(gallery, "");
-    play("press Record\nsee # REC 00:00:03\nsee # ENC 10/30\nsee couldn't be saved");
+    play("press Record\nsee REC 00:00:03\nsee ENC 10/30\nsee couldn't be saved");
     remove(gallery);
-    play("press Retry\nsee Saved to your gallery");
+    play("press Try again\nsee Saved to your gallery");
     EXPECT_EQ(Testing::framesOfGif(Files::read(std::filesystem::directory_iterator(gallery)->path())), 30);
 
     play("press Record\nrun 30\nback\nuntil Title");

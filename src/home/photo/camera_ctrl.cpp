@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kAlbumFull = 802004;
 constexpr int kNobodyThere = 802005;
+/// Creatures play above their position's anchor; this brings them into the recorded square.
+const Vec3 kAboveAnchor{0, 0.6F, 0};
 constexpr int kGlideFrames = 30;
 /// Of what is left, each second.
 constexpr float kGlideRate = 10;
@@ -46,10 +48,6 @@ void CameraCtrl::OnTouch(int event, Vec3 position, float zoom) {
     MsgSend(ON_TOUCH, this, {event, position, zoom});
 }
 
-void CameraCtrl::hookTouch() {
-    _touchCpn->SetCallback({this, &CameraCtrl::OnTouch}, false);
-}
-
 void CameraCtrl::Clear() {
     _pnlCameraSelectDome->setActive(false);
     showHomeControls(true);
@@ -58,6 +56,7 @@ void CameraCtrl::Clear() {
 
 Routine CameraCtrl::IdleState() {
     co_await waitForMsg(this, MENU_ON_CAMERA);
+    _touchCpn->SetCallback({this, &CameraCtrl::OnTouch}, false);
     StateChange(&CameraCtrl::CameraPositionState);
 }
 
@@ -69,7 +68,6 @@ Routine CameraCtrl::CameraPositionState() {
     _touchCpn->setEnabled(true);
 
     while (true) {
-        hookTouch(); // The home scene takes it back when the book closes.
         std::optional<GameMsg> choice;
         DispatchMsg([&](const GameMsg& msg) {
             if (msg.id == ON_TOUCH)
@@ -81,29 +79,36 @@ Routine CameraCtrl::CameraPositionState() {
         Common::PomuUtils::AdjustDomePos(*_domeTran, _sceneLogic->zoomScale());
         AdjustGoodsSelectRingPos();
 
-        if (choice && choice->id == CAMERA_ON_SELECT_CLOSE) {
+        if (choice && choice->id == CAMERA_ON_SELECT_RING) {
+            co_await choosePosition(choice->Notifer.as<Kavo::Common::UI::MessageSender>()->no);
+        } else if (choice) {
             Clear();
             _sceneLogic->MsgSend(ON_CTRL_BACK, this);
-            co_return;
-        }
-        if (choice) {
-            _selectNo = choice->Notifer.as<Kavo::Common::UI::MessageSender>()->no;
-            const int first = creaturesAt(_selectNo).front();
-            if (first == Album::kNoCreature)
-                _pnlToast->Show(PomuData::messageText(kNobodyThere));
-            else if (albumsHaveSpace())
-                break;
-            else
-                co_await offerTheBook(first);
         }
         co_await NextFrame{};
     }
+}
 
-    _pnlCameraSelectDome->setActive(false);
-    co_await SetupCameraMode(_selectNo);
-    SkipMsg(); // A drag begun during the glide would be played back late.
-    _cameraState = true;
-    StateChange(&CameraCtrl::CameraState);
+Routine CameraCtrl::choosePosition(int position) {
+    _selectNo = position;
+    const int first = creaturesAt(position).front();
+    if (first == Album::kNoCreature) {
+        _pnlToast->Show(PomuData::messageText(kNobodyThere));
+    } else if (albumsHaveSpace()) {
+        _pnlCameraSelectDome->setActive(false);
+        co_await SetupCameraMode(position);
+        SkipMsg(); // A drag begun during the glide would be played back late.
+        _cameraState = true;
+        StateChange(STATE_INDEX_CURRENT, &CameraCtrl::CameraState);
+    } else {
+        _txtPopAlert->setText(PomuData::messageText(kAlbumFull));
+        const Reply<int> answer;
+        co_await ask(_popAlert, answer);
+        if (answer.is(Kavo::Common::UI::UiPopupCpn::BTN_YES)) {
+            Clear(); // The home scene opens photo mode again when the book closes.
+            _sceneLogic->MsgSend(CAMERA_ON_GOTO_CHARA_BOOK_ALBUM, this, {first});
+        }
+    }
 }
 
 void CameraCtrl::showRings() {
@@ -123,14 +128,6 @@ void CameraCtrl::AdjustGoodsSelectRingPos() {
     }
 }
 
-Routine CameraCtrl::offerTheBook(int charaId) {
-    _txtPopAlert->setText(PomuData::messageText(kAlbumFull));
-    const Reply<int> answer;
-    co_await ask(_popAlert, answer);
-    if (answer.is(Kavo::Common::UI::UiPopupCpn::BTN_YES))
-        _sceneLogic->MsgSend(CAMERA_ON_GOTO_CHARA_BOOK_ALBUM, this, {charaId});
-}
-
 Routine CameraCtrl::SetupCameraMode(int position) {
     _foodCtrl->HideFood();
     _admobCtrl->HideTreasurebox();
@@ -141,7 +138,7 @@ Routine CameraCtrl::SetupCameraMode(int position) {
 
     // The dome only slides in x and y, until the position lies on the line of sight through the origin.
     _sceneLogic->PerformZoom(1);
-    const Vec3 anchor = PomuData::domePosTbl().at(position);
+    const Vec3 anchor = PomuData::domePosTbl().at(position) + kAboveAnchor;
     const Vec3 sight = _cam->transform().forward();
     const Vec3 basePos(Vec2(sight * std::abs(anchor.z / sight.z) - anchor), 0);
     Transform& dome = _domeTran->transform();

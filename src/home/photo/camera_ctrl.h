@@ -106,10 +106,9 @@ private:
     // The position choice and the framing: camera_ctrl.cpp.
     Routine IdleState();
     Routine CameraPositionState();
-    void hookTouch();
     void showRings();
     void AdjustGoodsSelectRingPos();
-    Routine offerTheBook(int charaId);
+    Routine choosePosition(int position);
     Routine SetupCameraMode(int position);
     void CleanupCameraMode();
     void resetRotation();

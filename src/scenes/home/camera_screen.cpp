@@ -47,8 +47,7 @@ void chooser(Node parent, CameraCtrl& photo) {
 Node tray(Node parent, CameraCtrl& photo) {
     constexpr float kHiddenFoot = 60;
     const auto foot = group(parent, "Tray").height(kTrayHeight).at(kBottom);
-    wash(foot, Theme::kClear);
-    skin(foot, "card", Theme::kCream).fill({-4, -6, -4, -kHiddenFoot});
+    panel(foot, kFill, kFill).fill({-20, -22, -20, -kHiddenFoot});
     chooser(foot, photo);
 
     const auto shutter = icon(foot, "shutter", 116).named("Shutter").at(kBottom, {0, 8});
@@ -70,7 +69,7 @@ void arControls(Node parent, CameraCtrl& photo) {
             .at(kTopRight, Vec2(Theme::kMargin));
     const auto turn = slider(parent, "Turn", send(photo, CAMERA_ON_ROT_SLIDER), Theme::kSky)
                           .width(320)
-                          .at(kBottom, {Theme::kMargin, kTrayHeight + Theme::kMargin});
+                          .at(kBottom, {Theme::kMargin, kTrayHeight + 2 * Theme::kMargin});
     icon(turn, "rotate").on(kLeft, {-28, 0});
     turn->minValue = -180;
     turn->maxValue = 180;

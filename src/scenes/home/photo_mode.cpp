@@ -19,7 +19,7 @@ void positionChoice(Node parent, CameraCtrl& photo) {
         photo._pnlCameraImgSetRings.push_back(anchor);
         // The anchor is on the ground; the ring goes round whoever plays above it.
         const auto ring = pulse(group(anchor, "Pulse").size(104).at(kCenter, {0, 42}), 0.04F);
-        pressable(picture(ring, "ring").fill().named("Ring" + std::to_string(position)),
+        pressable(picture(ring, "photo_ring").fill().named("Ring" + std::to_string(position)),
                   send(photo, CAMERA_ON_SELECT_RING, position));
     }
 
@@ -64,7 +64,10 @@ void buildPhotoMode(const HomeStage& stage) {
     photo._camUi = stage.camera;
     photo._touchCpn = stage.world.touch;
     photo._pnlDisables = {stage.hud};
-    photo._pnlToast = stage.toast;
+    // The usual toast would hide the photo popup's buttons.
+    const auto note = toast(stage.ui, "PhotoToast");
+    Widget(note.content(), Ui::Box::of(note.content())).at(kCenter, {0, 140});
+    photo._pnlToast = note;
     photo._uiWaitingCpn = stage.waitingCover;
 
     // Pictures are taken before the interface is drawn.
