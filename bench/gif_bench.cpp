@@ -47,7 +47,8 @@ void EncodingStep(benchmark::State& state, Step measured) {
     writer.Start();
     const std::function<void()> steps[] = {
         [&] { writer.ImgBefore(frame); }, [&] { writer.ImgProcess(frame, 0, kPixels / 2); },
-        [&] { writer.ImgProcess(frame, kPixels / 2, kPixels - kPixels / 2); }, [&] { writer.ImgAfter(frame); }};
+        [&] { writer.ImgProcess(frame, kPixels / 2, kPixels - kPixels / 2); },
+        [&] { writer.ImgAfter(frame); }};
 
     // Each step needs those before it, and must not find its own colours cached from the last round.
     for (auto _ : state) {

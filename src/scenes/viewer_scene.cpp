@@ -36,7 +36,8 @@ void studio(SceneObject& root, Viewer& viewer) {
 }
 
 void steps(Node parent, Viewer& viewer) {
-    const auto line = row(parent, {.gap = 8}).width(Theme::kPanelWidth).height(64).at(kBottom, {0, kRecordStrip});
+    const auto line =
+        row(parent, {.gap = 8}).width(Theme::kPanelWidth).height(64).at(kBottom, {0, kRecordStrip});
     const auto step = [&](const char* icon, MsgType message, RoundOptions options) {
         roundButton(line, icon, send(viewer, message).sounding("page"), std::move(options));
     };
@@ -66,7 +67,8 @@ void buildViewer(SceneObject& root) {
     const auto head = stack(stage.ui, {.gap = 4}).at(kTop, {0, 2 * Theme::kMargin});
     ribbon(head, "Viewer", Tone::Coral);
     label(head, "Drag to turn, pinch or scroll to zoom", {.look = Theme::kOverlay});
-    backButton(stage.ui, sendGlobal(viewer, ON_CTRL_BACK).orBackKey()).at(kTopLeft, {Theme::kMargin, 2 * Theme::kMargin});
+    backButton(stage.ui, sendGlobal(viewer, ON_CTRL_BACK).orBackKey())
+        .at(kTopLeft, {Theme::kMargin, 2 * Theme::kMargin});
     steps(stage.ui, viewer);
     viewer._pnlToast = toast(stage.ui);
 }

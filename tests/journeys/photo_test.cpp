@@ -99,7 +99,8 @@ TEST_F(Photos, FailuresAreToldAndKeepTheShot) {
     arriveOnPlatform();
     const Path obstacle = Album::folder(kPomi);
     Files::replace(obstacle, "");
-    play("press Menu\npress Camera\npress Ring0\npress Shutter\npress Save\nsee couldn't be saved\nrun 30\nback");
+    play("press Menu\npress Camera\npress Ring0\npress Shutter\npress Save\nsee couldn't be saved\nrun "
+         "30\nback");
     remove(obstacle);
     play("press Save\nsee Saved to the album\npress Timeline\nsee Posted to your timeline\npress OK");
     EXPECT_EQ(Album::list(kPomi).size(), 1U);
@@ -120,8 +121,8 @@ TEST_F(Photos, FailuresAreToldAndKeepTheShot) {
 
 TEST_F(Photos, ArShowsEachCameraUprightBehindTheCreatures) {
     game();
-    Device::services().cameras =
-        Device::CameraDevice::fromSources({filmOf("back.mp4", kBlue, kRed), filmOf("front.mp4", kGreen, kRed)});
+    Device::services().cameras = Device::CameraDevice::fromSources(
+        {filmOf("back.mp4", kBlue, kRed), filmOf("front.mp4", kGreen, kRed)});
     arriveAsGuest();
     play("press Menu\npress Camera\npress Ring0\npress AR\nrun 40");
     Bitmap screen = game().shot();
@@ -137,7 +138,8 @@ TEST_F(Photos, ArShowsEachCameraUprightBehindTheCreatures) {
     play("press Flip\nrun 5\npress Shutter\npress Save\nsee Saved");
     EXPECT_FALSE(game().find("Timeline")) << "offered to a guest";
     screen = pictureIn(Album::list(kPomi).at(0).file);
-    EXPECT_TRUE(alike(screen.at(20, 150), kGreen) && alike(screen.at(490, 150), kRed)) << "not a mirror image";
+    EXPECT_TRUE(alike(screen.at(20, 150), kGreen) && alike(screen.at(490, 150), kRed))
+        << "not a mirror image";
 
     play("press Close\npress Back\npress Ring0\npress AR\nrun 40");
     EXPECT_TRUE(alike(game().shot().at(490, 150), kBlue));

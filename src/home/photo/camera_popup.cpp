@@ -25,8 +25,9 @@ Routine CameraCtrl::PhotoPopupState() {
     co_await popup->OpenEnum();
 
     while (true) {
-        const auto msg = takeMsg(*this, {CAMERA_ON_PHOTO_POP_CLOSE, CAMERA_ON_PHOTO_SAVE, CAMERA_ON_PHOTO_SHARE,
-                                         CAMERA_ON_PHOTO_VESK_TIMELINE, CAMERA_ON_PHOTO_TWITTER});
+        const auto msg =
+            takeMsg(*this, {CAMERA_ON_PHOTO_POP_CLOSE, CAMERA_ON_PHOTO_SAVE, CAMERA_ON_PHOTO_SHARE,
+                            CAMERA_ON_PHOTO_VESK_TIMELINE, CAMERA_ON_PHOTO_TWITTER});
         if (!msg) {
             // Nothing was pressed.
         } else if (msg->id == CAMERA_ON_PHOTO_SAVE) {

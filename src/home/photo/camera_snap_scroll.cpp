@@ -44,7 +44,8 @@ void CameraSnapScroll::onUpdate() {
     if (dragging || normalizedPosition() == targetPosition)
         return;
     const Vec2 position = lerp(normalizedPosition(), targetPosition, smoothness * Time::delta());
-    setNormalizedPosition(glm::distance(position, targetPosition) < kSnapDistance ? targetPosition : position);
+    setNormalizedPosition(glm::distance(position, targetPosition) < kSnapDistance ? targetPosition
+                                                                                  : position);
 }
 
 Vec2 CameraSnapScroll::snapPosition() const {

@@ -4,8 +4,8 @@
 
 namespace Kavo::Pomu::App::Home::Cpnt {
 
-/// A chooser of pages side by side. The first movement of a drag turns the page, and the content glides there.
-/// It starts on page 1.
+/// A chooser of pages side by side. The first movement of a drag turns the page, and the content glides
+/// there. It starts on page 1.
 class CameraSnapScroll : public Engine::Ui::ScrollView {
 public:
     using OnChangeStart = Engine::Callback<void(int page)>;

@@ -59,7 +59,8 @@ Node tray(Node parent, CameraCtrl& photo) {
     const auto mode = group(foot, "Mode").size(64).at(kBottomRight, kAside);
     photo._btnSwitchMode = mode;
     photo._btnSwitchImgGame = roundButton(mode, "ar", send(photo, CAMERA_ON_SWITCH_MODE), {.caption = "AR"});
-    photo._btnSwitchImgAR = roundButton(mode, "dome", send(photo, CAMERA_ON_SWITCH_MODE), {.caption = "Dome"});
+    photo._btnSwitchImgAR =
+        roundButton(mode, "dome", send(photo, CAMERA_ON_SWITCH_MODE), {.caption = "Dome"});
     return recordFace;
 }
 
@@ -96,9 +97,10 @@ void recordingProgress(Node parent, CameraCtrl& photo) {
 Engine::AnimationGraphPtr toAndFro(const std::function<void(float)>& pose, std::function<float()> resting) {
     const auto rest = [pose, resting = std::move(resting)](SceneObject&, float) { pose(resting()); };
     return std::make_shared<Engine::AnimationGraph>(Engine::AnimationGraph{
-        .states = {{.name = "Rest", .clip = {kTurnSeconds, rest}},
-                   {.name = "Open", .clip = {kTurnSeconds, [pose](SceneObject&, float t) { pose(t); }}},
-                   {.name = "Close", .clip = {kTurnSeconds, [pose](SceneObject&, float t) { pose(1 - t); }}}}});
+        .states = {
+            {.name = "Rest", .clip = {kTurnSeconds, rest}},
+            {.name = "Open", .clip = {kTurnSeconds, [pose](SceneObject&, float t) { pose(t); }}},
+            {.name = "Close", .clip = {kTurnSeconds, [pose](SceneObject&, float t) { pose(1 - t); }}}}});
 }
 
 /// Scales the objects up from nothing.

@@ -1,7 +1,7 @@
+#include "scenes/home/photo_mode.h"
 #include "engine/render/image_effect.h"
 #include "home/food/food_ctrl.h"
 #include "scenes/home/home_screens.h"
-#include "scenes/home/photo_mode.h"
 #include "screens/treasure/treasure_box.h"
 
 namespace Scenes {
@@ -32,10 +32,9 @@ void positionChoice(Node parent, CameraCtrl& photo) {
 /// Returns the popup and its picture.
 std::pair<PopupWidget, Widget<Ui::RawImage>> photoPopup(const HomeStage& stage, CameraCtrl& ctrl,
                                                         const std::string& title, float pictureWidth) {
-    const auto window = popup(stage.ui, title,
-                              {.title = title,
-                               .tone = Tone::Sky,
-                               .close = send(ctrl, CAMERA_ON_PHOTO_POP_CLOSE).orBackKey()});
+    const auto window = popup(
+        stage.ui, title,
+        {.title = title, .tone = Tone::Sky, .close = send(ctrl, CAMERA_ON_PHOTO_POP_CLOSE).orBackKey()});
     const auto print = photo(window, pictureWidth, pictureWidth);
     skin(print, "frame", Theme::kWhite, 0.5F).fill(Ui::Insets::all(-3));
 
@@ -45,7 +44,8 @@ std::pair<PopupWidget, Widget<Ui::RawImage>> photoPopup(const HomeStage& stage, 
     };
     action("Save", "save", CAMERA_ON_PHOTO_SAVE, Tone::Mint);
     action("Share", "share", CAMERA_ON_PHOTO_SHARE, Tone::Cream);
-    ctrl._btnsVeskTimeline.push_back(action("Timeline", "timeline", CAMERA_ON_PHOTO_VESK_TIMELINE, Tone::Cream));
+    ctrl._btnsVeskTimeline.push_back(
+        action("Timeline", "timeline", CAMERA_ON_PHOTO_VESK_TIMELINE, Tone::Cream));
     action("Post", "post", CAMERA_ON_PHOTO_TWITTER, Tone::Cream);
     return {window, print};
 }

@@ -5,7 +5,6 @@
 #include "home/photo/album.h"
 #include "home/photo/sharing.h"
 #include "media/photo_album.h"
-#include "media/photo_album.h"
 #include "screens/book/chara_book_ctrl.h"
 #include "screens/book/gif_view.h"
 #include "screens/flow.h"

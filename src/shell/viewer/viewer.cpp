@@ -47,7 +47,8 @@ Routine Viewer::Start() {
     co_await showDeviceCamera();
     co_await Until{[this] { return static_cast<bool>(_touchCpn); }};
     _touchCpn->SetCallback({this, &Viewer::OnTouch}, false);
-    _orbit.emplace(_cam->object(), PomuData::confMst()->viewerCamZoomOutPos, PomuData::confMst()->camZoomAccel);
+    _orbit.emplace(_cam->object(), PomuData::confMst()->viewerCamZoomOutPos,
+                   PomuData::confMst()->camZoomAccel);
 
     for (const auto& [id, row] : PomuData::motionDic())
         if (row.charaId01 >= 0 || row.charaId02 >= 0)
