@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/render/occluder.h"
 
 #include <GLES3/gl3.h>
 
@@ -14,6 +15,16 @@ void clear(RenderTarget& target, Color color, const std::optional<PixelArea>& ar
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT);
     restrictDrawingTo(std::nullopt);
+}
+
+/// Whether a later camera paints over all that this one would draw, and no hook wants to look before that.
+bool isOccluded(const Camera& camera) {
+    const auto hides = [&](const Occluder* occluder) {
+        const Camera* front = occluder->occludingCamera();
+        return front && front->depth > camera.depth;
+    };
+    return std::ranges::any_of(roster<Occluder>(), hides) &&
+           std::ranges::none_of(runningBeside<CameraHook>(camera), &CameraHook::needsPixels);
 }
 
 } // namespace
@@ -30,7 +41,7 @@ void FrameRenderer::draw() {
     _screen.resize({Screen::size().width, Screen::size().height});
     clear(_screen, Color::hex(0));
     for (const Camera* camera : Camera::all()) {
-        if (camera->running())
+        if (camera->running() && !isOccluded(*camera))
             draw(*camera);
     }
     paint(PaintStage::Overlay, nullptr);

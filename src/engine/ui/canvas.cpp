@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/ui/brush.h"
+#include "engine/ui/curtain.h"
 #include "engine/ui/text/glyph_atlas.h"
 
 namespace Engine::Ui {
@@ -53,8 +54,11 @@ std::optional<Painter::Place> Canvas::place() const {
 void Canvas::paint(QuadBatch& batch) {
     GlyphAtlas::instance().trim();
     Brush brush(batch);
+    const Element* curtain = Curtain::closedOn(*this);
     visitElements(*this, [&](Element& element, const Placement& placement) {
-        if (placement.tint.a > 0 && !placement.clip.empty())
+        if (&element == curtain)
+            curtain = nullptr;
+        if (!curtain && placement.tint.a > 0 && !placement.clip.empty())
             element.draw(brush.at(placement));
     });
 }

@@ -1,5 +1,6 @@
 #include "data/const.h"
 #include "engine/core/screen.h"
+#include "engine/ui/curtain.h"
 #include "scenes/home/book.h"
 
 namespace Scenes {
@@ -56,7 +57,7 @@ void bookScene(SceneObject& root, CharaBookCtrl& book, Handle<Ui::Box> view, Han
 
 /// A desk in a library. Gives the place of the book on it.
 Widget<Ui::Box> desk(Node parent) {
-    wash(parent, Theme::kClear);
+    group(parent, "Curtain").add<Ui::Curtain>();
     const auto wall = group(parent, "Wall").fill({.bottom = kDeskLevel});
     wallpaper(wall, "library");
     skin(parent, "book/desk").height(kDeskLevel + 138).at(kBottom);
