@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+#include "engine/ui/curtain.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/world_text.h"
@@ -161,6 +162,28 @@ TEST_F(UiDrawing, MasksGroupsAndOrderApplyToWhatIsUnderThem) {
     mask.object().add<Canvas>().order = 1;
     shot();
     EXPECT_TRUE(looksLike(pixelAt({190, 190}), {0.5F, 0.5F, 0, 1}));
+}
+
+using UiCurtain = DrawingTest;
+
+TEST_F(UiCurtain, SparesWhatIsBehindItUnlessItIsFaded) {
+    addCamera(kRed);
+    Canvas& canvas = addCanvas();
+    canvas.camera = addCamera();
+    canvas.camera->depth = 1;
+    addAt<Image>(canvas, {0, 0, 20, 20}).color = kGreen;
+    auto& fade = addAt<Group>(canvas, {0, 0, 500, 500});
+    fade.object().add<Curtain>();
+    addAt<Image>(fade, {20, 0, 20, 20}).color = kGreen;
+
+    // This one breaks its promise, so that what was left out shows.
+    for (const float alpha : {1.F, 0.995F}) {
+        fade.alpha = alpha;
+        shot();
+        EXPECT_TRUE(looksLike(pixelAt({10, 10}), alpha == 1 ? kBlack : kGreen));
+        EXPECT_TRUE(looksLike(pixelAt({30, 10}), kGreen));
+        EXPECT_TRUE(looksLike(pixelAt({60, 10}), alpha == 1 ? kBlack : kRed));
+    }
 }
 
 } // namespace
