@@ -23,9 +23,9 @@ std::string modelOf(const SceneObject& object) {
 
 void BookJourney::meetCreatures(Standins::Player& player) {
     player.goods[kSwing] = {};
-    player.book[kLopple] = {.friendlyPoints = 60, .visits = {{kSwing, 12}}, .timesFound = 7};
-    player.book[kTuftle] = {};
-    player.book[kDozy] = {.friendlyPoints = 5};
+    player.book[kLopple] = {.name = "Lopple", .friendlyPoints = 60, .visits = {{kSwing, 12}}, .timesFound = 7};
+    player.book[kTuftle] = {.name = "Tuftle"};
+    player.book[kDozy] = {.name = "Dozy", .friendlyPoints = 5};
 }
 
 void BookJourney::openProfile(int slot, const std::string& model) {

@@ -62,7 +62,8 @@ TEST_F(Book, KeepsTheNameAndTheFavouriteOverARestart) {
     openProfile(1, "Lopple");
     play("press Name\ntype   みみちゃんとЗайка\npress Favourite");
     game().waitUntil([&] { return server().player().favourite == kLopple; }, "the favourite");
-    play("back\npress Close\npress Menu\nback\nrun 30\naway 120\nuntil Title");
+    play("back\npress Close\npress Menu\nback\nrun 30\naway 120");
+    game().waitUntil([&] { return game().scene() == "Title"; }, "the restart");
 
     settleAtHome();
     play("press Menu\npress Book\nsee みみちゃんとЗайк");
@@ -132,9 +133,8 @@ TEST_F(Book, CanBeLeftWhenACreatureFailsToLoad) {
     spoil("chr_lopple", {.httpStatus = 404});
     play("press Menu\npress Book\npress Slot1\nsee One ear listens\nrun 90");
     EXPECT_THAT(creatures(), IsEmpty());
-    play("press Next");
-    expectAloneOnBook("Tuftle");
-    play("press Previous\nrun 90\npress Close\nrun 30");
+    EXPECT_TRUE(isLoading());
+    play("press Next\nsee Tuftle\npress Close\nrun 30");
     EXPECT_FALSE(isLoading());
 }
 

@@ -30,16 +30,16 @@ bool turnsForward(int from, int to) {
     return to == 0 ? from > 1 : from < to;
 }
 
-/// The creature springs out of the page, as the paper scenery behind it does.
-Routine popUp(Handle<SceneObject> chara) {
+/// The creature springs out of the page, as the paper scenery behind it does. It is the anchor that grows,
+/// since the creature's tap target stands beside it there.
+Routine popUp(Handle<SceneObject> anchor, Handle<SceneObject> chara) {
     constexpr float kSeconds = 0.4F;
-    const Vec3 size = chara->transform().localScale();
     for (float t = 0; chara && t < 1; co_await NextFrame{}) {
         t = std::min(t + Time::delta() / kSeconds, 1.0F);
         const float growth = 1 - (1 - t) * (1 - t) * (1 - t);
         const float stretch = 1 + 0.3F * (1 - t) * std::sin(3 * std::numbers::pi_v<float> * t);
         const float width = 1 / std::sqrt(stretch);
-        chara->transform().setLocalScale(size * growth * Vec3(width, stretch, width));
+        anchor->transform().setLocalScale(growth * Vec3(width, stretch, width));
     }
 }
 
@@ -110,7 +110,7 @@ void CharaBookCtrl::takeChara(int id, SceneObject& chara) {
     _poolCharaGobjLst.emplace_back(chara);
     _animChara = chara.require<Animator>();
     _animChara->setTrigger("Idle");
-    start(popUp(chara));
+    start(popUp(_bookCharaAnchor, chara));
     Main::CloseLightLoading();
 }
 
