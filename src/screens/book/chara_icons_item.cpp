@@ -14,7 +14,7 @@ void CharaIconsItemCpn::UpdateItem(int count, const std::any& dat) {
         const std::optional<MyCharaInfo>& info = _itemDat.infos[i];
         setActiveIcons(_itemDat.hasDic[i], i);
         showSlot(i, info.has_value(), _itemDat.sprIcons[i], info ? info->name : "");
-        _txtNumbers[i]->setText(fmt::format("{:02}", count * kSlots + i + 1));
+        _txtNumbers[i]->setText(_itemDat.hasDic[i] ? fmt::format("{:02}", count * kSlots + i + 1) : "");
         _imgFavorites[i]->setEnabled(info && info->isFav);
         _imgNewIcon[i]->setEnabled(info && CharaNewIcon::HasNewIcon(info->charaId));
         _imgVisiting[i]->setEnabled(info && std::ranges::count(visitors, info->charaId) > 0);
