@@ -1,6 +1,5 @@
 #include "device/services.h"
 #include "engine/core/text.h"
-#include "engine/scene/world.h"
 #include "media/gif/gif_encoder.h"
 #include "screens/book/chara_profile_item.h"
 #include "tests/journeys/book_journey.h"
@@ -11,7 +10,6 @@
 using namespace Engine;
 using Kavo::Pomu::App::Home::Cpnt::CharaProfileItemCpn;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 
@@ -79,13 +77,15 @@ TEST_F(BookAlbum, ShowsSavesSharesPostsAndDeletesBothKindsOfPhoto) {
 
     play("press Photo1\nrun 30");
     EXPECT_EQ(colourShown(), 'r');
-    play("press Save\nsee Saved to your gallery\npress Share\npress Timeline\nsee Posted to your timeline\npress OK");
+    play("press Save\nsee Saved to your gallery\npress Share\npress Timeline\nsee Posted to your "
+         "timeline\npress OK");
     play("press Post\npress OK\npress Close\npress Photo0");
     for (const char colour : {'r', 'b', 'r'})
         game().waitUntil([&] { return game().run(5), colourShown() == colour; }, "the clip's next frame");
 
     // The day's reward has been had, so there is no second notice.
-    play("press Save\nsee Saved to your gallery\npress Share\npress Timeline\npress Post\nsee add it to your post");
+    play("press Save\nsee Saved to your gallery\npress Share\npress Timeline\npress Post\nsee add it to your "
+         "post");
     play("press OK\npress Delete\npress Keep\nrun 30");
     EXPECT_NE(colourShown(), '.') << "the clip is back";
     EXPECT_EQ(server().platformPosts().size(), 2);

@@ -23,7 +23,8 @@ std::string modelOf(const SceneObject& object) {
 
 void BookJourney::meetCreatures(Standins::Player& player) {
     player.goods[kSwing] = {};
-    player.book[kLopple] = {.name = "Lopple", .friendlyPoints = 60, .visits = {{kSwing, 12}}, .timesFound = 7};
+    player.book[kLopple] = {
+        .name = "Lopple", .friendlyPoints = 60, .visits = {{kSwing, 12}}, .timesFound = 7};
     player.book[kTuftle] = {.name = "Tuftle"};
     player.book[kDozy] = {.name = "Dozy", .friendlyPoints = 5};
 }
@@ -65,9 +66,10 @@ SceneObject& BookJourney::control(const std::string& what) {
 }
 
 void BookJourney::spoil(std::string part, Standins::Fault fault) {
-    server().setFaultHook([part = std::move(part), fault = std::move(fault)](const Standins::Request& request) {
-        return request.path.find(part) != std::string::npos ? fault : Standins::Fault{};
-    });
+    server().setFaultHook(
+        [part = std::move(part), fault = std::move(fault)](const Standins::Request& request) {
+            return request.path.find(part) != std::string::npos ? fault : Standins::Fault{};
+        });
 }
 
 } // namespace Testing

@@ -1,5 +1,4 @@
 #include "data/pomu_data.h"
-#include "engine/scene/world.h"
 #include "screens/book/chara_book_ctrl.h"
 #include "tests/journeys/book_journey.h"
 
@@ -71,8 +70,10 @@ TEST_F(Book, KeepsTheNameAndTheFavouriteOverARestart) {
     EXPECT_TRUE(page()._imgFavorites[1]->enabled());
 
     // The limit is ten 16-bit units.
-    for (const auto& [typed, kept] : {std::pair{"12345678𠮷", "12345678𠮷"}, {"123456789𠮷", "123456789"},
-                                      {"𠮷𠮷𠮷𠮷𠮷𠮷", "𠮷𠮷𠮷𠮷𠮷"}, {" 123456789 x", "123456789"}})
+    for (const auto& [typed, kept] : {std::pair{"12345678𠮷", "12345678𠮷"},
+                                      {"123456789𠮷", "123456789"},
+                                      {"𠮷𠮷𠮷𠮷𠮷𠮷", "𠮷𠮷𠮷𠮷𠮷"},
+                                      {" 123456789 x", "123456789"}})
         EXPECT_EQ(CharaBookCtrl::PerformCharaNameEdit(typed), kept);
 }
 
@@ -115,7 +116,8 @@ TEST_F(Book, NeverShowsALateCreatureOrKeepsItsCover) {
     expectAloneOnBook("Dozy");
 
     // It arrives while its goods lie over the profile.
-    play("press Next\npress Next\nsee One ear listens\nrun 15\npress FavouriteGoods\nsee Swing\nrun 60\nback");
+    play(
+        "press Next\npress Next\nsee One ear listens\nrun 15\npress FavouriteGoods\nsee Swing\nrun 60\nback");
     expectAloneOnBook("Lopple");
 
     // The profile closes while a page is still turning.

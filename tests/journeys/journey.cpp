@@ -53,7 +53,8 @@ void Journey::bootPastTutorial(std::string_view signIn, const PlayerEdit& edit) 
         player.tutorialStep = Standins::kTutorialFinished;
         player.bowl.emptyAt = player.countedUntil + kFullBowlSeconds;
         player.dome.motions[0] = kPomiOnTrampoline;
-        player.book[kPomi] = {.name = "Pomi", .friendlyPoints = 5, .visits = {{kTrampoline, 1}}, .timesFound = 1};
+        player.book[kPomi] = {
+            .name = "Pomi", .friendlyPoints = 5, .visits = {{kTrampoline, 1}}, .timesFound = 1};
         if (edit)
             edit(player);
     };

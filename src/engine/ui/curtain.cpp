@@ -11,7 +11,8 @@ bool Curtain::isClosedOn(const Canvas& canvas) const {
 
 const Curtain* Curtain::closedOn(const Canvas& canvas) {
     for (const Occluder* occluder : roster<Occluder>()) {
-        if (const auto* curtain = dynamic_cast<const Curtain*>(occluder); curtain && curtain->isClosedOn(canvas))
+        if (const auto* curtain = dynamic_cast<const Curtain*>(occluder);
+            curtain && curtain->isClosedOn(canvas))
             return curtain;
     }
     return nullptr;

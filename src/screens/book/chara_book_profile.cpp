@@ -95,7 +95,7 @@ int CharaBookCtrl::goodsLinkedBy(const GameMsg& message) const {
     const MyCharaInfo& info = _myCharaDic.at(_lastSelectCharaid);
     if (message.id == CHARA_BOOK_ON_FAV_GOODS)
         return info.favPropId;
-    return info.havePropIds.at(dynamic_cast<Common::BtnTrigCpn&>(*message.Notifer).no);
+    return info.havePropIds.at(senderNo(message));
 }
 
 void CharaBookCtrl::refresh() {
