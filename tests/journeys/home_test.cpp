@@ -5,6 +5,7 @@
 #include "home/food/food_panel.h"
 #include "home/home.h"
 #include "screens/web/web_view_ctrl.h"
+#include "shell/pomu_utils.h"
 #include "tests/journeys/journey.h"
 
 #include <atomic>
@@ -65,6 +66,11 @@ TEST_F(HomeJourney, TheDomePansZoomsAndAnswersTaps) {
     EXPECT_EQ(home()._cam->orthographicSize, PomuData::confMst()->camZoomOrthoSize);
     play("pinch 253 450 -300\nrun 3");
     EXPECT_EQ(home()._cam->orthographicSize, PomuData::confMst()->camOrthoSize);
+
+    SceneObject& stray = World::top().createChild("Stray");
+    stray.transform().setPosition({20, 11, 5});
+    Common::PomuUtils::AdjustDomePos(stray, {10, 10, 0}, 1.5F);
+    EXPECT_EQ(stray.transform().position(), Vec3(10 + PomuData::confMst()->camZoomMoveRangeX, 11, 5));
 }
 
 TEST_F(HomeJourney, PagesMenuHeartbeatAndBackKey) {

@@ -6,10 +6,9 @@
 #include "home/food/food_objects.h"
 #include "home/food/food_panel.h"
 #include "home/tutorial/tutorial_ctrl.h"
+#include "screens/flow.h"
 #include "shell/assets/prefab_loader.h"
 #include "shell/main.h"
-#include "shell/messages.h"
-#include "shell/triggers.h"
 
 namespace Kavo::Pomu::App::Common::Ctrl {
 
@@ -57,10 +56,8 @@ Routine FoodCtrl::FoodState() {
         StateChange(&FoodCtrl::FoodChargeState);
         co_return;
     }
-    if (pressed->id == FOOD_LOG_ON_VISIT) {
-        const int row = pressed->Notifer->object().require<BtnTrigCpn>().no;
-        _sceneLogic->MsgSend(FRIEND_ON_VISIT_FOOD, this, {_foodLogLst.at(row)});
-    }
+    if (pressed->id == FOOD_LOG_ON_VISIT)
+        _sceneLogic->MsgSend(FRIEND_ON_VISIT_FOOD, this, {_foodLogLst.at(senderNo(*pressed))});
     co_await _pnlFood->Close();
     goBack();
 }

@@ -49,7 +49,7 @@ void buildFood(const HomeStage& stage) {
 
     const auto window =
         popup(stage.ui, "FoodWindow",
-              {.title = "Food", .height = 620, .close = send(food, MENU_ON_HOME).orBackKey()});
+              {.title = "Food", .height = Theme::kTallPanel, .close = send(food, MENU_ON_HOME).orBackKey()});
     stage.lockInTutorial(window.closeButton);
     auto& panel = window.add<FoodLogPanelCpn>();
     food._pnlFood = panel;
