@@ -57,6 +57,15 @@ void shelf(const HomeStage& stage, DomeShopCtrl& shop) {
     shop._pnlDomeShop->_scroller = list(window, "DomeList", 178, [&shop](Node view) { domeRow(view, shop); });
 }
 
+/// For a question that stays up while its yes is carried out.
+void fadeChoicesOnYes(const Widget<UiPopupCpn>& window) {
+    const Handle<Ui::Group> buttons = Handle(window.object().findDeep("Choices"))->add<Ui::Group>();
+    animate(window, [buttons, asked = Handle(*window)](SceneObject&, float) {
+        buttons->interactable = asked->status != UiPopupCpn::BTN_YES;
+        buttons->alpha = buttons->interactable ? 1 : 0.25F;
+    });
+}
+
 void questions(const HomeStage& stage, DomeShopCtrl& shop) {
     constexpr float kPicture = 200;
     const auto buy = question(stage.ui, "BuyDome",
@@ -65,6 +74,7 @@ void questions(const HomeStage& stage, DomeShopCtrl& shop) {
                                .message = "Buy this dome?",
                                .choices = noOrYes("Cancel", "Buy")});
     shop._popDomeBuy = buy;
+    fadeChoicesOnYes(buy);
     shop._sprDomeBuy = sway(portrait(buy, kPicture), 2, 3);
     shop._txtDomeBuyName = label(buy, "", {.look = Theme::kHeading});
     shop._txtDomeBuyPrice = amount(plate(buy), "candy");
@@ -75,19 +85,19 @@ void questions(const HomeStage& stage, DomeShopCtrl& shop) {
                                 .message = "Move into this dome?\nGoods that do not fit are put away.",
                                 .choices = noOrYes("Not now", "Move in")});
     shop._popDomeSetting = move;
+    fadeChoicesOnYes(move);
     shop._sprDomeSetting = sway(portrait(move, kPicture), 2, 3);
     shop._txtDomeSettingName = label(move, "", {.look = Theme::kHeading});
 
     shop._popNotEnoughCandy = tooLittleCandy(stage, "DomeTooDear");
 }
 
-/// A toast in the middle of the screen. It dims the question, which stays up meanwhile but is answered.
+/// A toast with confetti, low enough to clear the questions.
 auto cheer(const HomeStage& stage) {
     const auto done = toast(stage.ui, "DomeToast");
     confetti(done.object()).behind();
-    wash(done.object(), Theme::kDimmer.withAlpha(0.45F)).behind();
     soundWhenShown(done, "fanfare");
-    Widget(Node(done.content()), *done).at(kCenter);
+    Widget(Node(done.content()), *done).at(kCenter, {0, -340});
     icon(done, "check", 52).on(kLeft);
     badge(done, "Done!");
     return done;
