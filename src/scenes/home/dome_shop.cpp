@@ -99,7 +99,8 @@ auto cheer(const HomeStage& stage) {
     soundWhenShown(done, "fanfare");
     Widget(Node(done.content()), *done).at(kCenter, {0, -340});
     icon(done, "check", 52).on(kLeft);
-    badge(done, "Done!");
+    gloss(done, "購入しました", "Bought!");
+    gloss(done, "設置しました", "Moved in!");
     return done;
 }
 

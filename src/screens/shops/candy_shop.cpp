@@ -5,7 +5,6 @@
 #include "device/services.h"
 #include "screens/flow.h"
 #include "screens/treasure/video_exchange.h"
-#include "shell/triggers.h"
 
 namespace Kavo::Pomu::App::Home::Ctrl {
 
@@ -40,8 +39,7 @@ Routine ChargeCandyAndJuwelCtrl::ChargeCandyState() {
             StateChange(&ChargeCandyAndJuwelCtrl::showAdState);
             co_return;
         }
-        const ChargeCandyListItemData pack =
-            packs.at(msg->Notifer->object().require<Common::BtnTrigCpn>().no);
+        const ChargeCandyListItemData pack = packs.at(senderNo(*msg));
         const Reply<int> answer;
         co_await (pack.price <= PomuData::gem() ? offer(pack, answer) : tell(_popNotEnoughJewels));
         if (answer.is(UiPopupCpn::BTN_YES)) {

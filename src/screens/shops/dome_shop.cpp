@@ -65,7 +65,7 @@ Routine DomeShopCtrl::DomeBuyState() {
     if (answer.is(UiPopupCpn::BTN_YES) && _poolDomeData.price > PomuData::gold()) {
         next = &DomeShopCtrl::NotEnoughGoldState;
     } else if (answer.is(UiPopupCpn::BTN_YES)) {
-        co_await PomuData::CallDomeBuyApi(_poolDomeData.lineupId);
+        co_await withLightLoading(PomuData::CallDomeBuyApi(_poolDomeData.lineupId));
         if (!PomuData::isApiError) {
             _pnlDomeShop->UpdateList(rows());
             co_await _toastCpn->ShowEnum("購入しました");
@@ -96,7 +96,7 @@ Routine DomeShopCtrl::DomeSettingState() {
 }
 
 Routine DomeShopCtrl::moveIn() {
-    co_await PomuData::CallDomeUpdateApi(_poolDomeData.domeId);
+    co_await withLightLoading(PomuData::CallDomeUpdateApi(_poolDomeData.domeId));
     if (PomuData::isApiError)
         co_return;
     PomuData::setDomeId(_poolDomeData.domeId);
