@@ -18,11 +18,16 @@ void fillDome(Standins::Player& player) {
 /// The real game, at home with a full dome.
 class FullHome : Testing::Journey {
 public:
-    explicit FullHome(std::string_view script) {
-        arriveAsGuest(fillDome);
+    FullHome() { arriveAsGuest(fillDome); }
+
+    /// Plays the script, and gives the median milliseconds of the drawn frames that follow.
+    double drawnAfter(std::string_view script) {
+        constexpr int kFrames = 300;
         play(script);
-        // Popups settle, and the first drawn frames compile the shaders.
-        play("run 120\ndraw 10");
+        play("run 120");
+        std::vector<double> milliseconds = game().draw(kFrames);
+        std::ranges::sort(milliseconds);
+        return milliseconds[kFrames / 2];
     }
 
     using Journey::game;
@@ -31,21 +36,17 @@ private:
     void TestBody() override {}
 };
 
-/// The processor time is the main thread's: the share that more cores do not shorten.
-void DrawnFrame(benchmark::State& state, const char* script) {
-    FullHome home(script);
-    for (auto _ : state)
-        home.game().draw(1);
-}
-BENCHMARK_CAPTURE(DrawnFrame, Home, "")->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawnFrame, Menu, "press Menu")->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawnFrame, Book, "press Menu\npress Book")->Iterations(600)->Unit(benchmark::kMillisecond);
-
-void UndrawnFrame(benchmark::State& state) {
-    FullHome home("");
+/// The time is that of an undrawn frame, and the counters those of drawn ones. They share a benchmark
+/// because a process can start the game only once.
+void FullDomeFrame(benchmark::State& state) {
+    FullHome home;
     for (auto _ : state)
         home.game().run(1);
+    state.counters["home_ms"] = home.drawnAfter("");
+    state.counters["zoomed_ms"] = home.drawnAfter("pinch 253 450 400");
+    state.counters["menu_ms"] = home.drawnAfter("pinch 253 450 -400\npress Menu");
+    state.counters["book_ms"] = home.drawnAfter("press Book\npress Slot0");
 }
-BENCHMARK(UndrawnFrame)->Iterations(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullDomeFrame)->Iterations(3000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -25,6 +25,7 @@ void main() {
     surfaceColor = color * tint;
     normalAndUnlit = vec4(normalize(normalsToView * normal), unlit);
     uv = coordinate * uvTransform.xy + uvTransform.zw;
+    uv.y = 1.0 - uv.y;
     gl_Position = toClip * vec4(position, 1);
 })";
 

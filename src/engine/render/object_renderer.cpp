@@ -7,6 +7,9 @@
 namespace Engine {
 namespace {
 
+/// At 2, one bilinear lookup is the exact mean of the samples of a pixel.
+constexpr int kSamplesPerSide = 2;
+
 /// A software renderer fills pixels on its other threads only after a flush. Flushing after this many
 /// triangles lets it do so while this thread transforms the next ones.
 constexpr std::size_t kTrianglesPerFlush = 5000;
@@ -87,13 +90,13 @@ PixelArea ObjectRenderer::draw(const Camera& camera, glm::ivec2 size, const Pixe
         return {};
     std::ranges::stable_sort(items, {}, &Item::order);
 
-    _samples.resize(size);
-    _layer.resize(size);
-    _samples.use();
+    _layer.resize(size * kSamplesPerSide);
+    _layer.use();
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glFlush();
-    glViewport(viewport.low.x, viewport.low.y, viewport.size().x, viewport.size().y);
+    const PixelArea samples{viewport.low * kSamplesPerSide, viewport.high * kSamplesPerSide};
+    glViewport(samples.low.x, samples.low.y, samples.size().x, samples.size().y);
     glEnable(GL_DEPTH_TEST);
     std::size_t triangles = 0;
     for (const Item& item : items) {
@@ -108,9 +111,6 @@ PixelArea ObjectRenderer::draw(const Camera& camera, glm::ivec2 size, const Pixe
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glEnable(GL_BLEND);
-
-    covered = covered.within(_layer.area());
-    _samples.resolveInto(_layer, covered);
     return covered;
 }
 

@@ -8,11 +8,12 @@
 
 namespace Engine {
 
-/// Draws a camera's 3D objects, with smooth edges, into a clear layer of their own. Multisampling is dear on
-/// a software renderer, and this way the flat backdrops and the UI do not pay for it.
+/// Draws a camera's 3D objects into a clear layer of their own, twice as wide and as high as the target, so
+/// that laying it over the target smooths the edges. A software renderer does this faster than it
+/// multisamples small triangles, and the flat backdrops and the UI do not pay for it.
 class ObjectRenderer {
 public:
-    /// Returns the part of layer() that holds the result, which is empty if the camera sees nothing.
+    /// Returns the part of the target that the result covers, which is empty if the camera sees nothing.
     PixelArea draw(const Camera& camera, glm::ivec2 size, const PixelArea& viewport);
     RenderTarget& layer() { return _layer; }
 
@@ -21,8 +22,7 @@ private:
 
     void draw(const Item& item);
 
-    RenderTarget _samples{RenderTarget::Kind::Multisampled};
-    RenderTarget _layer;
+    RenderTarget _layer{RenderTarget::Kind::WithDepth};
     std::map<int, MaterialProgram> _programs;
 };
 

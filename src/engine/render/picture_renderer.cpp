@@ -5,11 +5,12 @@
 namespace Engine {
 namespace {
 
-/// One triangle that covers the target.
+/// A rectangle that covers the target.
 constexpr const char* kVertexShader = R"(
 out vec2 uv;
 void main() {
-    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    int corner = int[](0, 1, 3, 0, 3, 2)[gl_VertexID];
+    uv = vec2(corner & 1, corner >> 1);
     gl_Position = vec4(uv * 2.0 - 1.0, 0, 1);
 })";
 
@@ -97,7 +98,7 @@ void PictureRenderer::passInto(RenderTarget& target) {
 void PictureRenderer::fill(RenderTarget& target) {
     target.use();
     glBindVertexArray(_noVertices.name());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
 } // namespace Engine

@@ -13,7 +13,7 @@ class PictureRenderer final : private EffectPicture {
 public:
     PictureRenderer();
 
-    /// Lays the area of `layer` over the same area of a screen of the same size.
+    /// Lays `layer`, fitted to the screen, over that area of it.
     void layOver(RenderTarget& layer, RenderTarget& screen, const PixelArea& area);
     void apply(ImageEffect& effect, RenderTarget& screen);
 

@@ -8,29 +8,30 @@ namespace {
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 coordinate;
-layout(location = 2) in vec4 color;
 out vec2 uv;
-flat out vec4 tint;
 void main() {
     uv = coordinate;
-    tint = color;
     gl_Position = vec4(position, 0, 1);
 })";
 
-/// The bias keeps a shrunk picture from using a level smaller than it is shown, which would blur it.
-constexpr const char* kFragmentShader = R"(
+Program programFor(const std::string& expression) {
+    return {kVertexShader, R"(
 uniform highp sampler2D picture;
+uniform vec4 tint;
 in vec2 uv;
-flat in vec4 tint;
 out vec4 result;
-void main() { result = texture(picture, uv, -0.7) * tint; })";
+void main() { result = )" + expression +
+                               "; }"};
+}
 
 /// Up to about this many texels a pixel, plain bilinear sampling leaves none out.
 constexpr float kMaxPlainShrink = 2.4F;
 
-Texture::Sampling samplingFor(const Quad& quad, const Texture& texture) {
+Texture::Sampling samplingFor(const Quad& quad) {
+    if (quad.texture == nullptr)
+        return Texture::Sampling::Clamped;
     const Vec2 texels =
-        glm::abs(Vec2(quad.uv.width, quad.uv.height)) * Vec2(texture.width(), texture.height());
+        glm::abs(Vec2(quad.uv.width, quad.uv.height)) * Vec2(quad.texture->width(), quad.texture->height());
     const Vec2 pixels{glm::distance(quad.corners[0], quad.corners[1]),
                       glm::distance(quad.corners[0], quad.corners[3])};
     const bool shrunk = glm::all(glm::greaterThan(texels, pixels * kMaxPlainShrink));
@@ -45,17 +46,20 @@ std::array<Vec2, 4> Quad::cornersOf(const Rect& rect) {
     return {Vec2{rect.x, rect.y}, Vec2{right, rect.y}, Vec2{right, top}, Vec2{rect.x, top}};
 }
 
-QuadRenderer::QuadRenderer() : _program(kVertexShader, kFragmentShader) {
+QuadRenderer::QuadRenderer()
+    : _color(programFor("tint")),
+      _picture(programFor("texture(picture, uv)")),
+      _tintedPicture(programFor("texture(picture, uv) * tint")),
+      // The bias keeps it from using a level smaller than it is shown, which would blur it.
+      _shrunkPicture(programFor("texture(picture, uv, -0.7) * tint")) {
     glBindVertexArray(_layout.name());
     glBindBuffer(GL_ARRAY_BUFFER, _buffer.name());
-    describeVertex(sizeof(Corner), {{2, GL_FLOAT, offsetof(Corner, position)},
-                                    {2, GL_FLOAT, offsetof(Corner, uv)},
-                                    {4, GL_FLOAT, offsetof(Corner, color)}});
+    describeVertex(sizeof(Corner),
+                   {{2, GL_FLOAT, offsetof(Corner, position)}, {2, GL_FLOAT, offsetof(Corner, uv)}});
 }
 
 void QuadRenderer::paint(Painter& painter, RenderTarget& target) {
     target.use();
-    _program.use();
     glBindVertexArray(_layout.name());
     _clip = _screen = target.area();
     _corners.clear();
@@ -73,17 +77,15 @@ void QuadRenderer::draw(const Quad& quad) {
     if (quad.color.a <= 0 || !inView)
         return;
 
-    const Texture& texture = quad.texture != nullptr ? *quad.texture : _white;
-    const Texture::Sampling sampling = samplingFor(quad, texture);
-    if (&texture != _texture || sampling != _sampling)
+    const Look look{quad.texture, samplingFor(quad),
+                    Vec4(quad.color.r, quad.color.g, quad.color.b, 1) * std::min(quad.color.a, 1.0F)};
+    if (look != _look)
         flush();
-    _texture = &texture;
-    _sampling = sampling;
+    _look = look;
 
-    const Vec4 tint = Vec4(quad.color.r, quad.color.g, quad.color.b, 1) * std::min(quad.color.a, 1.0F);
     const auto uv = Quad::cornersOf(quad.uv);
     for (const int i : {0, 1, 2, 0, 2, 3})
-        _corners.push_back({c[i] * 2.0F / Vec2(_screen.high) - 1.0F, {uv[i].x, 1 - uv[i].y}, tint});
+        _corners.push_back({c[i] * 2.0F / Vec2(_screen.high) - 1.0F, uv[i]});
 }
 
 void QuadRenderer::setClip(std::optional<Rect> clip) {
@@ -96,12 +98,24 @@ void QuadRenderer::setClip(std::optional<Rect> clip) {
 void QuadRenderer::flush() {
     if (_corners.empty())
         return;
-    _texture->bind(_sampling);
+    const Program& shaders = program();
+    shaders.use();
+    glUniform4fv(shaders.uniform("tint"), 1, &_look.tint.x);
+    if (_look.texture != nullptr)
+        _look.texture->bind(_look.sampling);
     fillBuffer(GL_ARRAY_BUFFER, _buffer, std::as_bytes(std::span(_corners)), GL_STREAM_DRAW);
     restrictDrawingTo(_clip);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_corners.size()));
     restrictDrawingTo(std::nullopt);
     _corners.clear();
+}
+
+const Program& QuadRenderer::program() const {
+    if (_look.texture == nullptr)
+        return _color;
+    if (_look.sampling == Texture::Sampling::Shrunk)
+        return _shrunkPicture;
+    return _look.tint == Vec4(1) ? _picture : _tintedPicture;
 }
 
 } // namespace Engine

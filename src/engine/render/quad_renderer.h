@@ -17,23 +17,34 @@ private:
     struct Corner {
         Vec2 position;
         Vec2 uv;
-        Vec4 color;
+    };
+
+    /// What the quads of one draw call share.
+    struct Look {
+        const Texture* texture = nullptr;
+        Texture::Sampling sampling = Texture::Sampling::Clamped;
+        Vec4 tint{1};
+
+        bool operator==(const Look&) const = default;
     };
 
     void draw(const Quad& quad) override;
     void setClip(std::optional<Rect> clip) override;
     void flush();
+    const Program& program() const;
 
-    Program _program;
-    Texture _white{Bitmap(1, 1, {255, 255, 255, 255})};
+    // Each does the least that its quads need: see pixel_format.h.
+    Program _color;
+    Program _picture;
+    Program _tintedPicture;
+    Program _shrunkPicture;
     GpuObject _layout{GpuObject::Kind::VertexArray};
     GpuObject _buffer{GpuObject::Kind::Buffer};
 
     PixelArea _screen;
     PixelArea _clip;
     std::vector<Corner> _corners;
-    const Texture* _texture = nullptr;
-    Texture::Sampling _sampling = Texture::Sampling::Clamped;
+    Look _look;
 };
 
 } // namespace Engine

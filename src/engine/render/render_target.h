@@ -28,8 +28,7 @@ void restrictDrawingTo(const std::optional<PixelArea>& area);
 /// A picture, premultiplied and bottom row first, that can be drawn into.
 class RenderTarget {
 public:
-    /// A flat one can be drawn from; a multisampled one has depth and must be resolved into a flat one.
-    enum class Kind { Flat, Multisampled };
+    enum class Kind { Flat, WithDepth };
 
     explicit RenderTarget(Kind kind = Kind::Flat) : _kind(kind) {}
 
@@ -41,8 +40,6 @@ public:
     /// Draws into all of it from now on.
     void use();
     void useAsTexture();
-    /// Copies the area to the same place of a target of the same size.
-    void resolveInto(RenderTarget& target, const PixelArea& area);
     /// Stretches all of it over a part of the window.
     void showInWindow(const PixelArea& area);
     /// With straight alpha; what lies outside is clear.
@@ -53,7 +50,6 @@ private:
     glm::ivec2 _size{0};
     GpuObject _framebuffer{GpuObject::Kind::Framebuffer};
     GpuObject _texture{GpuObject::Kind::Texture};
-    GpuObject _samples{GpuObject::Kind::Renderbuffer};
     GpuObject _depth{GpuObject::Kind::Renderbuffer};
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include "engine/render/pixel_format.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -10,15 +12,22 @@ namespace {
 
 std::atomic<int> liveTextures = 0;
 
-std::vector<Pixel> premultiplied(std::span<const Pixel> pixels) {
-    std::vector<Pixel> result(pixels.size());
-    std::ranges::transform(pixels, result.begin(), [](Pixel p) {
+/// Rows of a picture as the driver keeps them: premultiplied, in its order of channels, and like the targets
+/// bottom row first, which makes drawing them at their own size a plain copy.
+std::vector<Pixel> driverRows(const Bitmap& bitmap, int top, int bottom) {
+    const bool blueFirst = isBlueFirst();
+    const auto convert = [blueFirst](Pixel p) {
         const auto scale = [&](int channel) {
             return static_cast<std::uint8_t>((channel * p.a + 127) / 255);
         };
-        return Pixel{scale(p.r), scale(p.g), scale(p.b), p.a};
-    });
-    return result;
+        return Pixel{scale(blueFirst ? p.b : p.r), scale(p.g), scale(blueFirst ? p.r : p.b), p.a};
+    };
+    const std::size_t width = bitmap.width();
+    std::vector<Pixel> rows(width * (bottom - top));
+    auto next = rows.begin();
+    for (int y = bottom - 1; y >= top; --y)
+        next = std::ranges::transform(bitmap.pixels().subspan(y * width, width), next, convert).out;
+    return rows;
 }
 
 } // namespace
@@ -71,14 +80,13 @@ void Texture::bind(Sampling sampling) const {
 }
 
 void Texture::upload() const {
+    const GLenum format = pixelFormat();
     if (_resized) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width(), height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     premultiplied(_bitmap.pixels()).data());
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width(), height(), 0, format,
+                     GL_UNSIGNED_BYTE, driverRows(_bitmap, 0, height()).data());
     } else {
-        const int rows = _staleBottom - _staleTop;
-        const std::size_t pitch = width();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _staleTop, width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        premultiplied(_bitmap.pixels().subspan(_staleTop * pitch, rows * pitch)).data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height() - _staleBottom, width(), _staleBottom - _staleTop,
+                        format, GL_UNSIGNED_BYTE, driverRows(_bitmap, _staleTop, _staleBottom).data());
     }
     _resized = _hasSmallerLevels = false;
     _staleTop = _staleBottom = 0;
