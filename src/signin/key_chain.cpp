@@ -26,7 +26,10 @@ void KeyChain::SetGuestUser(const std::string& userUUID, const std::string& crea
                                                           {kUserSigned, Vault::seal(serverSign)}};
     for (const auto& [key, value] : sealed)
         Prefs::setString(key, value);
-    Prefs::save();
+    if (!Prefs::save()) {
+        DeleteGuestUser();
+        throw std::runtime_error("the preferences cannot be saved");
+    }
 }
 
 void KeyChain::DeleteGuestUser() {

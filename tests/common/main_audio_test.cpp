@@ -56,6 +56,18 @@ protected:
     MainAudio& audio = MainAudio::GetInstance();
 };
 
+TEST_F(MainAudioTest, ATrackAskedForWhileItFadesOutComesBack) {
+    audio.Play(0, true);
+    for (const bool stopping : {true, false}) {
+        listen(30);
+        audio.start(stopping ? audio.Stop(0) : audio._Play(1, true));
+        listen(2);
+        audio.Play(0, true);
+        EXPECT_NEAR(listen(30), kSteady, kClose) << stopping;
+        EXPECT_EQ(audio.isPlayingIndex(0), 0);
+    }
+}
+
 TEST_F(MainAudioTest, MusicFadesInLoopsAndFadesOverToAnotherTrack) {
     audio.Play(0, true);
     EXPECT_NEAR(listen(5), kSteady / 2, kClose);

@@ -2,6 +2,8 @@
 #include "common/components/collider_helper.h"
 #include "common/components/looks.h"
 #include "common/components/movers.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/ui/image.h"
 #include "tests/support/engine_test.h"
 
 #include <gmock/gmock.h>
@@ -86,6 +88,46 @@ TEST_F(SmallComponents, AnExpandedCapsuleReportsWhatItFlewThrough) {
     EXPECT_EQ(capsule.shape.center, Vec3(0));
     receiver.object().destroyNow();
     EXPECT_EQ(expander.Receiver(), nullptr);
+}
+
+TEST_F(SmallComponents, OptionalRelationsAreWiredUpToTheFirstWithoutAHelper) {
+    struct Related : ColliderHelper {
+        std::vector<Handle<SceneObject>> GetOptionalRelations() const override { return relations; }
+        std::vector<Handle<SceneObject>> relations;
+    };
+    const std::vector<Handle<SceneObject>> others{create(), create(), create()};
+    object.add<Related>().relations = others;
+    for (const int helped : {0, 2}) {
+        others[helped]->add<ColliderHelper>();
+        others[helped]->add<Collider>();
+    }
+    EXPECT_THAT(ColliderHelper::SetupRelations(object, nullptr, 7),
+                ElementsAre(Handle(others[0]->get<Collider>())));
+    EXPECT_EQ(others[1]->layer(), 7);
+    EXPECT_NE(others[2]->layer(), 7);
+}
+
+TEST_F(SmallComponents, SortingLightingAndTouchThresholdTakeEffectInTheFirstFrame) {
+    SceneObject& hidden = object.createChild("Hidden");
+    hidden.setActive(false);
+    auto& emitter = hidden.add<ParticleEmitter>();
+    auto& mesh = object.add<MeshDrawable>();
+    auto& sorting = object.add<EffectSortingLayerCpn>();
+    sorting._layerName = "Front";
+    sorting._sortingOrder = 4;
+    mesh.bakedLight = {3, Vec4(2)};
+    object.add<LightmapPrefab>().Setup();
+    mesh.bakedLight = {};
+    auto& image = create().add<Ui::Image>();
+    image.object().add<ImageAlphaThreshold>().threshold = 0.5F;
+
+    step();
+    EXPECT_EQ(emitter.sortingLayer, "Front");
+    EXPECT_EQ(emitter.sortingOrder, 4);
+    EXPECT_EQ(mesh.sortingOrder, 0) << "only particles are sorted";
+    EXPECT_EQ(mesh.bakedLight.index, 3);
+    EXPECT_EQ(mesh.bakedLight.scaleOffset, Vec4(2));
+    EXPECT_EQ(image.hitAlpha, 0.5F);
 }
 
 TEST_F(SmallComponents, AFlashWaitsFadesAndStartsOverOnItsOwnMaterial) {

@@ -155,7 +155,9 @@ TEST_F(CallFailuresThreads, AnUnsoundSuccessStoresNothing) {
         {kBoot, boot, "/status_code", 1LL << 32},
         {kBoot, boot, "/dome", nullptr},
         {kBoot, boot, "/asset", nullptr},
+        {kBoot, boot, "/asset/food", nullptr},
         {kBoot, boot, "/gem", 5},
+        {kBoot, boot, "/gold/gold1", std::numeric_limits<int>::max()},
         {kBoot, boot, "/dome/dome_id", 1},
         {kBoot, boot, "/dome/motion_ids/0", 1},
         {kBoot, boot, "/dome/motion_ids/8", 0},
@@ -171,6 +173,9 @@ TEST_F(CallFailuresThreads, AnUnsoundSuccessStoresNothing) {
         {"/api/shop/buy/gacha/", draw, "/gacha_result", nullptr},
         {"/api/shop/buy/gacha/", draw, "/gacha_result", Json::object()},
         {"/api/shop/buy/gacha/", draw, "/gacha_result/asset_id/0", 1},
+        {"/api/shop/buy/gacha/", draw, "/gacha_result",
+         Json::parse(R"({"asset_id": [400000001], "is_new": [0],
+            "level": [0], "is_levelup": [0], "exp": [0], "prev_level": [0], "prev_exp": [0]})")},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.member);

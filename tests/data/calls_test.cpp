@@ -147,9 +147,16 @@ TEST_F(Calls, FeedingPlacingAndNamingTheFirstVisitor) {
     ASSERT_TRUE(call(PomuData::CallCharaFavoliteEdit(kPomi)));
     EXPECT_TRUE(PomuData::MakeMyCharaInfoDic().at(kPomi).isFav);
 
+    ASSERT_TRUE(call(PomuData::CallBootApi()));
+    EXPECT_EQ(PomuData::MakeMyCharaInfoDic().at(kPomi).name, "ぽむ") << "the server kept it";
+    EXPECT_TRUE(PomuData::MakeMyCharaInfoDic().at(kPomi).isFav);
+    ASSERT_TRUE(call(PomuData::CallCharaFavoliteEdit(kPomi)));
+    EXPECT_FALSE(PomuData::MakeMyCharaInfoDic().at(kPomi).isFav) << "asking again takes the mark off";
+
+    const auto key = PomuData::orvikAPIKey();
     Kavo::Common::Data::Remove("OrvikAPIKey");
     ASSERT_TRUE(call(PomuData::CallHeartBeatAPI()));
-    EXPECT_TRUE(PomuData::orvikAPIKey());
+    EXPECT_EQ(PomuData::orvikAPIKey(), key.value());
 }
 
 TEST_F(Calls, DrawsKeepTheGoodsInStepWithTheServer) {
@@ -242,6 +249,8 @@ TEST_F(Calls, PresentsAreReceivedSinglyAndTogether) {
     const int candy = PomuData::gold();
     ASSERT_TRUE(call(PomuData::CallPresentBoxesDataList()));
     ASSERT_TRUE(call(PomuData::CallReceivePresentBox(1)));
+    EXPECT_FALSE(call(PomuData::CallReceivePresentBox(1))) << "it is gone";
+    EXPECT_EQ(server.player().jewels, jewels + 7);
     EXPECT_EQ(PomuData::gem(), jewels + 7);
     EXPECT_THAT(PomuData::presentBoxDataList(), ElementsAre(FieldsAre(2, Const::ASSET_CANDY, 9, 0, _)));
     ASSERT_TRUE(call(PomuData::CallReceivePresentBox(-1)));

@@ -39,7 +39,9 @@ TEST_F(Model, MapsKeepTheTablesOrderAndTheLastRowOfAnId) {
 TEST_F(Model, MalformedTablesAreRefused) {
     for (const char* change :
          {R"({"bg": null})", R"({"config": {"param": []}})", R"({"food": {"param": [{"id": "1"}]}})",
-          R"({"dome": {"param": [{"prop01": [1]}]}})"}) {
+          R"({"dome": {"param": [{"prop01": [1]}]}})", R"({"food": {"param": [{"id": 1e39}]}})",
+          R"({"dome": {"param": [{"propPosCnt": 9}]}})", R"({"chara": {"param": [{"propCnt": -1}]}})",
+          R"({"prop_exp": {"param": [{"level": 2, "exp": 2000000000}]}})"}) {
         Json tables = Testing::sampleMasterTables();
         tables.merge_patch(Json::parse(change));
         EXPECT_THROW(DataMst::fromJson(tables), std::runtime_error) << change;

@@ -65,11 +65,15 @@ TEST_F(SignIn, AFailedSignupFailsEvenWithAnOldToken) {
 }
 
 TEST_F(SignIn, AGuestWhoCannotBeStoredDoesNotStart) {
-    Engine::Application::setDataFolder(dataFolder / "blocked");
-    std::filesystem::remove_all(dataFolder / "blocked");
-    Engine::Files::replace(dataFolder / "blocked", "a file where the folder should be");
-    EXPECT_EQ(asGuest(), kServerFailure);
-    EXPECT_FALSE(Engine::Prefs::has(KeyChain::kUserUUID));
+    const Engine::Path blocked = dataFolder / "blocked";
+    Engine::Files::replace(blocked, "a file where the folder should be");
+    // First the key that seals the credentials has no place, then the preferences have none.
+    for (const bool keyIsBlocked : {true, false}) {
+        Engine::Application::setDataFolder(keyIsBlocked ? blocked : dataFolder.path());
+        Engine::Prefs::open((keyIsBlocked ? dataFolder.path() : blocked) / "preferences.json");
+        EXPECT_EQ(asGuest(), kServerFailure);
+        EXPECT_FALSE(Engine::Prefs::has(KeyChain::kUserUUID));
+    }
 }
 
 TEST_F(SignIn, NoFailureCostsTheGuestItsCredentials) {

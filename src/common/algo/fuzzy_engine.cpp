@@ -56,6 +56,12 @@ double centroid(const std::vector<Term>& terms) {
 
 } // namespace
 
+Rule Rule::Then(Condition cond) const {
+    if (!cond.IsValid())
+        throw std::invalid_argument("cond");
+    return {Premise, std::move(cond)};
+}
+
 bool Rule::IsValid() const {
     return !Premise.empty() && std::ranges::all_of(Premise, &Condition::IsValid) && Conclusion.IsValid();
 }

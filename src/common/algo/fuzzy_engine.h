@@ -8,7 +8,8 @@ namespace Kavo::Common::FL {
 struct Rule {
     static Rule If(FL::Premise condList) { return {std::move(condList)}; }
     static Rule If(Condition cond) { return {{std::move(cond)}}; }
-    Rule Then(Condition cond) const { return {Premise, std::move(cond)}; }
+    /// Throws for an empty condition.
+    Rule Then(Condition cond) const;
 
     bool IsValid() const;
 

@@ -7,6 +7,8 @@ namespace Kavo::Common::FL {
 namespace {
 
 Premise joined(Premise premise, Operator conjunction, Condition cond) {
+    if (!cond.IsValid())
+        throw std::invalid_argument("cond");
     cond.Conjunction = conjunction;
     premise.push_back(std::move(cond));
     return premise;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,17 @@ private:
 
     std::string _name;
     std::vector<Term> _terms;
+};
+
+struct Extensions {
+    /// Throws without an action.
+    template <class Sequence>
+    static void ForEach(const Sequence& source,
+                        const std::function<void(const typename Sequence::value_type&)>& action) {
+        if (!action)
+            throw std::invalid_argument("action");
+        std::ranges::for_each(source, action);
+    }
 };
 
 } // namespace Kavo::Common::FL

@@ -80,12 +80,14 @@ void MainAudio::Play(int index, bool loop) {
 Routine MainAudio::_Play(int index, bool loop) {
     ChannelInfo& music = _channelInfo[kMusic];
     if (_isMuting) {
-        music.playIndex = -1;
+        music.playIndex = music.wantedIndex = -1;
         co_return;
     }
-    if (index == music.playIndex)
+    if (std::exchange(music.wantedIndex, index) == index)
         co_return;
     co_await VolumeOff(kMusic);
+    if (music.wantedIndex != index)
+        co_return;
     music.playIndex = index;
     startSilently(kMusic, cached(index), loop);
     co_await VolumeOn(kMusic);
@@ -115,8 +117,11 @@ Routine MainAudio::Stop(int channel) {
     if (!isChannel(channel))
         co_return;
     Debug::Log(fmt::format("SOUND Stop : {}", channel));
-    co_await VolumeOff(channel);
     ChannelInfo& info = _channelInfo[channel];
+    info.wantedIndex = -1;
+    co_await VolumeOff(channel);
+    if (info.wantedIndex != -1)
+        co_return;
     info.playIndex = -1;
     info.audioTimeSamples.reset();
     info.source->stop();

@@ -28,7 +28,7 @@ public:
     /// A path that names no clip caches silence.
     void CacheFromResource(int idx, const std::string& path);
 
-    /// Fades the music over to a cached clip, unless that is the one playing.
+    /// Fades the music over to a cached clip, unless that is the one playing. The last request wins.
     void Play(int index, bool loop);
     Engine::Routine _Play(int index, bool loop);
     /// Replaces what an effect channel plays.
@@ -61,7 +61,8 @@ private:
     struct ChannelInfo {
         std::optional<int> audioTimeSamples; ///< Where a pause interrupted the channel.
         int playIndex = -1;
-        int fadeOuts = 0; ///< How many have begun.
+        int wantedIndex = -1; ///< What was last asked for; `playIndex` follows after the fade-out.
+        int fadeOuts = 0;     ///< How many have begun.
         Engine::Handle<Engine::AudioSource> source;
     };
 

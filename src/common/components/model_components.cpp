@@ -48,7 +48,10 @@ void registerModelComponents() {
     add<RotateCpn>("RotateCpn", [](auto& rotate, const ComponentFields& fields) {
         rotate.speed = fields.value("speed", rotate.speed);
     });
-    add<FlashingComp>("FlashingComp", [](auto& flashing, const ComponentFields& fields) {
+    // One that lacks what it works on is left out, with one error, or it would fail in every frame.
+    add("FlashingComp", [](SceneObject& object, const ComponentFields& fields) {
+        object.require<Drawable>();
+        auto& flashing = object.add<FlashingComp>();
         flashing.Speed = fields.value("Speed", 0);
         flashing.Delay = fields.value("Delay", 0);
     });
@@ -57,7 +60,10 @@ void registerModelComponents() {
         sorting._sortingOrder = fields.value("_sortingOrder", 0);
     });
     add<ColliderHelper>("ColliderHelper");
-    add<CapsuleColliderExpander>("CapsuleColliderExpander");
+    add("CapsuleColliderExpander", [](SceneObject& object, const ComponentFields&) {
+        object.require<Collider>();
+        object.add<CapsuleColliderExpander>();
+    });
 }
 
 } // namespace Kavo::Common::Components

@@ -18,7 +18,7 @@ void BlinkingCpn::setIsOn(bool on) {
 void BlinkingCpn::onUpdate() {
     if (mIsAway) {
         putBack();
-    } else if (_IsOn) {
+    } else if (_IsOn && iTgtTran) {
         mPoolPos = iTgtTran->transform().localPosition();
         iTgtTran->transform().setLocalPosition(iAwayPos);
         mIsAway = true;
@@ -27,7 +27,8 @@ void BlinkingCpn::onUpdate() {
 
 void BlinkingCpn::putBack() {
     mIsAway = false;
-    iTgtTran->transform().setLocalPosition(mPoolPos);
+    if (iTgtTran)
+        iTgtTran->transform().setLocalPosition(mPoolPos);
 }
 
 void RotateCpn::onUpdate() {

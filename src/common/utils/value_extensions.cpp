@@ -1,21 +1,15 @@
 #include "common/utils/value_extensions.h"
 
-#include <charconv>
+#include "common/utils/parse_number.h"
 
 namespace Kavo::Common::Utils {
 namespace {
 
 template <class Number>
 Number parse(std::string_view text, Number defaultValue) {
-    const std::string number = Engine::trimmed(text);
-    const bool hasPlus = number.starts_with('+') && !number.starts_with("+-");
-    const char* end = number.data() + number.size();
-    Number value{};
-    const std::from_chars_result result = std::from_chars(number.data() + (hasPlus ? 1 : 0), end, value);
-    if (result.ec == std::errc{} && result.ptr == end)
-        return value;
-    const bool tooLarge = result.ec == std::errc::result_out_of_range;
-    Debug::LogWarning(fmt::format("'{}' is {}", text, tooLarge ? "out of range" : "not a number"));
+    if (const auto number = parseNumber<Number>(text))
+        return *number;
+    Debug::LogWarning(fmt::format("'{}' is not a number of the right size", text));
     return defaultValue;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace Kavo::Pomu::App {
 namespace {
@@ -60,6 +61,20 @@ void parallel(const Json& record, Names numbers, Names texts = {}) {
 void positions(const Json& record, const char* list, std::size_t most, Known known) {
     require(length(record, list) <= most, list, "has more entries than a dome has positions");
     ids(record, list, known);
+}
+
+/// The paid and the free share are shown as one number.
+void balance(const Json& record, const char* paid, const char* free) {
+    require(std::in_range<int>(std::int64_t{Read::GetInt(record, paid)} + Read::GetInt(record, free)), paid,
+            "makes too large a balance");
+}
+
+void gold(const Json& record) {
+    balance(record, "gold1", "gold2");
+}
+
+void gem(const Json& record) {
+    balance(record, "gem1", "gem2");
 }
 
 void dome(const Json& record) {
@@ -133,6 +148,8 @@ void friends(const Json& record) {
 
 void checkRecord(std::string_view key, const Json& record) {
     static const std::map<std::string_view, void (*)(const Json&)> kShapes = {
+        {"Gold", gold},
+        {"Gem", gem},
         {"Dome", dome},
         {"FriendDome", dome},
         {"PropGradeUp", propGradeUp},

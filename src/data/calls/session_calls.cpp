@@ -17,9 +17,8 @@ void storeBoot(Answer& answer) {
     answer.keep("dome", "Dome");
     answer.keepIfGiven("dome.prop_gradeup", "PropGradeUp");
     answer.keepIfGiven("food_log", "FoodLog");
-    answer.object("asset");
     answer.keepIfGiven("asset.prop", "Prop");
-    answer.keepIfGiven("asset.food", "Food");
+    answer.keep("asset.food", "Food"); // The home screen looks its kind up at once.
     answer.keepIfGiven("book", "Book");
     answer.keepIfGiven("gold_lineups", "CandyLineup");
     answer.keepIfGiven("gacha_lineups", "GachaLineup");

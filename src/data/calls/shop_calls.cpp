@@ -61,6 +61,8 @@ Routine PomuData::CallGachaBuyApi(int lineup_id) {
     const auto store = [](Answer& answer) {
         answer.keepBalances();
         storePrize(answer);
+        if (Read::GetIntList(answer.at("gacha_result"), "asset_id").front() == Const::ASSET_CANDY)
+            throw std::runtime_error("only a treasure box may hold candy");
     };
     return perform(
         {Const::SHOP_GACHA_BUY_API, {tokenField(), {"lineup_id", lineup_id}, osTypeField()}, store});

@@ -6,13 +6,28 @@ namespace {
 
 using Engine::Json;
 
-template <class T>
-void readValue(const Json& value, T& field) {
+/// The experience table has an entry for every total.
+constexpr int kMostExp = 1'000'000;
+
+void require(bool holds, const char* fault) {
+    if (!holds)
+        throw std::invalid_argument(fault);
+}
+
+void readValue(const Json& value, std::string& field) {
+    value.get_to(field);
+}
+
+template <class Number>
+    requires std::is_arithmetic_v<Number>
+void readValue(const Json& value, Number& field) {
+    require(std::abs(value.get<double>()) <= std::numeric_limits<int>::max(), "a number is out of range");
     value.get_to(field);
 }
 
 void readValue(const Json& value, Engine::Vec3& field) {
-    field = {value.at(0).get<float>(), value.at(1).get<float>(), value.at(2).get<float>()};
+    for (int axis = 0; axis < 3; ++axis)
+        readValue(value.at(axis), field[axis]);
 }
 
 template <class T>
@@ -53,12 +68,29 @@ POMU_ROW_FIELDS(BgMst, id, assetBundleName, path, description, memo)
 POMU_ROW_FIELDS(TipsMst, id, name, tips, memo)
 POMU_ROW_FIELDS(PropExpMst, level, exp)
 
+// Counts that the game goes on to index or allocate by.
+void checkRow(const auto& /*row*/) {}
+
+void checkRow(const CharaMst::Param& row) {
+    require(row.propCnt >= 0 && row.propCnt <= std::ssize(row.propId), "propCnt is out of range");
+}
+
+void checkRow(const DomeMst::Param& row) {
+    require(row.propPosCnt >= 0 && row.propPosCnt <= std::ssize(row.prop), "propPosCnt is out of range");
+}
+
+void checkRow(const PropExpMst::Param& row) {
+    require(row.exp >= 0 && row.exp <= kMostExp, "exp is out of range");
+}
+
 template <class Table>
 void readTable(const Json& tables, const char* name, Table& table) {
     try {
-        for (const Json& row : tables.at(name).at("param").get_ref<const Json::array_t&>())
+        for (const Json& row : tables.at(name).at("param").get_ref<const Json::array_t&>()) {
             readRow(row, table.param.emplace_back());
-    } catch (const Json::exception& error) {
+            checkRow(table.param.back());
+        }
+    } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("The master table \"{}\" is malformed: {}", name, error.what()));
     }
 }
