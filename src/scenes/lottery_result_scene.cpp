@@ -1,5 +1,5 @@
 #include "common/utils/extension_game_object.h"
-#include "data/pomu_data.h"
+#include "home/dome/dome_view.h"
 #include "scenes/catalog.h"
 #include "scenes/dome_world.h"
 #include "scenes/goods_parts.h"
@@ -28,12 +28,12 @@ struct Show {
 /// The player's dome at dusk, and the machine or the chest before it.
 void theatre(SceneObject& root, GoodsTuhan& result, const Show& show) {
     constexpr float kUnit = 66;
-    const auto& config = *Kavo::Pomu::App::PomuData::confMst();
+    static constexpr Color kNight = Color::hex(0x5A4A9E);
     const DomeWorld world(root, "home");
-    world.camera.transform().setPosition(config.camPos);
-    world.camera.transform().setLocalRotation(Engine::rotationFromEuler(config.camRot));
-    world.camera.orthographicSize = config.camOrthoSize;
+    const Kavo::Pomu::App::Common::DomeView asAtHome(world.camera, world.dome);
     result._domeAnchor = world.dome;
+    world.backdrop.hidden();
+    world.camera.clearColor = Theme::kLilac;
 
     auto& camera = root.createChild("ShowCamera").add<Engine::Camera>();
     camera.depth = world.camera.depth + 1;
@@ -42,8 +42,15 @@ void theatre(SceneObject& root, GoodsTuhan& result, const Show& show) {
     const auto lights = canvas(root, "Lights", camera);
     lights->isBackdrop = true;
     keepScale(camera, kUnit);
-    wash(lights, Theme::kDimmer.withAlpha(0.74F));
-    spin(picture(lights, "rays").size(1000), 40)->color = Theme::kLilac.withAlpha(0.6F);
+    // In the reveal's flash the dome gives way to plain night, which spares the frame time for the confetti.
+    animate(wash(lights, Theme::kDimmer.withAlpha(0.74F)), [&result, &camera, &domeCamera = world.camera](SceneObject& veil, float) {
+        if (result._tap2->activeSelf()) {
+            veil.setActive(false);
+            domeCamera.setEnabled(false);
+            camera.clearColor = kNight;
+        }
+    });
+    spin(picture(lights, "rays").size(820), 40)->color = Theme::kLilac.withAlpha(0.6F);
 
     SceneObject& model = Kavo::Common::Utils::ExtensionGameObject::InstantiateChildFromPrefabs(
         root, std::string("models/") + show.model, show.model, true);

@@ -134,6 +134,8 @@ Routine GoodsSelectCtrl::PerformGoodsSetPopup(int prop_pos_id, Callback<void(boo
         _pnlGoodsDome->setActive(false);
         showPreview(prop_pos_id, true);
         co_await setGoods(prop_pos_id, "設置しました", isPlaced);
+    } else if (_selectedPropGobj) {
+        std::exchange(_selectedPropGobj, {})->destroy();
     }
     if (!isPlaced.is(true)) {
         showPreview(prop_pos_id, false);
