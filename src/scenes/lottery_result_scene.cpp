@@ -43,13 +43,14 @@ void theatre(SceneObject& root, GoodsTuhan& result, const Show& show) {
     lights->isBackdrop = true;
     keepScale(camera, kUnit);
     // In the reveal's flash the dome gives way to plain night, which spares the frame time for the confetti.
-    animate(wash(lights, Theme::kDimmer.withAlpha(0.74F)), [&result, &camera, &domeCamera = world.camera](SceneObject& veil, float) {
-        if (result._tap2->activeSelf()) {
-            veil.setActive(false);
-            domeCamera.setEnabled(false);
-            camera.clearColor = kNight;
-        }
-    });
+    animate(wash(lights, Theme::kDimmer.withAlpha(0.74F)),
+            [&result, &camera, &domeCamera = world.camera](SceneObject& veil, float) {
+                if (result._tap2->activeSelf()) {
+                    veil.setActive(false);
+                    domeCamera.setEnabled(false);
+                    camera.clearColor = kNight;
+                }
+            });
     spin(picture(lights, "rays").size(820), 40)->color = Theme::kLilac.withAlpha(0.6F);
 
     SceneObject& model = Kavo::Common::Utils::ExtensionGameObject::InstantiateChildFromPrefabs(
