@@ -94,7 +94,7 @@ Routine GoodsSelectCtrl::GoodsPutAwayState() {
 }
 
 Routine GoodsSelectCtrl::PerformGoodsPutAway() {
-    return setGoods(-1, "撤去しました", {});
+    return setGoods(-1, kPutAway, {});
 }
 
 Routine GoodsSelectCtrl::setGoods(int position, std::string toast, Callback<void(bool)> succeeded) {
@@ -106,7 +106,6 @@ Routine GoodsSelectCtrl::setGoods(int position, std::string toast, Callback<void
     MakeGoodsSelectItemList(*_itemGoodsSelectLst);
     co_await Main::WaitLoadingAsset(false);
     _scrGoods->UpdateAllItems(_itemGoodsSelectLst);
-    _txtToastCaption->setText(position < 0 ? "Put away!" : "Placed!");
     co_await _tostCpn->ShowEnum(std::move(toast));
 }
 

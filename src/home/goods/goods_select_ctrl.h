@@ -30,6 +30,10 @@ class GoodsSelectCtrl : public Kavo::Common::Game::GameEntity {
 public:
     using Pages = std::vector<Dat::GoodsIconsItemData>;
 
+    // The toasts.
+    static constexpr const char* kPlaced = "設置しました";
+    static constexpr const char* kPutAway = "撤去しました";
+
     Routine Init();
     void onStart() override;
 
@@ -38,8 +42,6 @@ public:
     Handle<Engine::Camera> _cam;
     Handle<Kavo::Common::UI::TouchCpn> _touchCpn;
     Handle<Kavo::Common::UI::UiToastCpn> _tostCpn;
-    /// Says in English what the toast says.
-    Handle<Text> _txtToastCaption;
 
     // The list.
     Handle<Popup> _popGoodsSelect;

@@ -7,7 +7,6 @@
 #include "shell/assets/prefab_loader.h"
 #include "shell/main.h"
 #include "shell/pomu_utils.h"
-#include "shell/triggers.h"
 
 // The choice of a goods position: the rings, the question and the placing.
 
@@ -32,7 +31,7 @@ Routine GoodsSelectCtrl::GoodsPositionState() {
             else if (msg.id == GOODS_SELECT_ON_BACK)
                 isOver = true;
             else if (msg.id == GOODS_SELECT_ON_RING)
-                position = msg.Notifer->object().require<Common::BtnTrigCpn>().no;
+                position = senderNo(msg);
             return position >= 0;
         });
         if (position >= 0) {
@@ -133,7 +132,7 @@ Routine GoodsSelectCtrl::PerformGoodsSetPopup(int prop_pos_id, Callback<void(boo
     if (answer.is(Popup::BTN_YES)) {
         _pnlGoodsDome->setActive(false);
         showPreview(prop_pos_id, true);
-        co_await setGoods(prop_pos_id, "設置しました", isPlaced);
+        co_await setGoods(prop_pos_id, kPlaced, isPlaced);
     } else if (_selectedPropGobj) {
         std::exchange(_selectedPropGobj, {})->destroy();
     }

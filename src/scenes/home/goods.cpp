@@ -124,7 +124,8 @@ void questions(const HomeStage& stage, GoodsSelectCtrl& goods) {
 
     const auto done = toast(stage.ui, "GoodsToast");
     goods._tostCpn = done;
-    goods._txtToastCaption = word(done, "", {.look = Theme::kTitle}).on(kTop, {0, -14});
+    gloss(done, GoodsSelectCtrl::kPlaced, "Placed!");
+    gloss(done, GoodsSelectCtrl::kPutAway, "Put away!");
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "engine/core/text.h"
 #include "screens/flow.h"
 #include "shell/main.h"
-#include "shell/triggers.h"
 
 namespace Kavo::Pomu::App::Home::Ctrl {
 
@@ -50,7 +49,7 @@ Routine TuhanCtrl::GachaState() {
         if (msg->id == GACHA_ON_GOODS_LIST)
             co_return StateChange(&TuhanCtrl::ShowWebViewState);
 
-        const int entry = msg->Notifer->object().require<Common::BtnTrigCpn>().no;
+        const int entry = senderNo(*msg);
         if (lineup("prices", entry) > PomuData::gold())
             co_return StateChange(&TuhanCtrl::NotEnoughGoldState);
         const Reply<int> answer;
