@@ -124,6 +124,7 @@ void questions(const HomeStage& stage, GoodsSelectCtrl& goods) {
 
     const auto done = toast(stage.ui, "GoodsToast");
     goods._tostCpn = done;
+    Widget(done.content(), *done).on(kBottom, {0, 56}); // Clear of the details, which stay open meanwhile.
     gloss(done, GoodsSelectCtrl::kPlaced, "Placed!");
     gloss(done, GoodsSelectCtrl::kPutAway, "Put away!");
 }
