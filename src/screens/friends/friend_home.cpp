@@ -18,6 +18,10 @@ namespace {
 
 constexpr int kExpectedDownloads = 5;
 
+void reveal(SceneObject& object) {
+    object.setActive(true);
+}
+
 void goHome() {
     Main::MinLoadingProgress(kExpectedDownloads);
     Main::SceneChange(Const::ASSET_BUNDLE_HOME, Const::SCENE_HOME);
@@ -69,7 +73,7 @@ Routine FriendHome::Init(FriendListItemData host) {
 
     PrefabLoader::LoadFriendDome(*_domeTran, {});
     if (PomuData::friendHasTreasureBox())
-        PrefabLoader::LoadTreasureBox(*_domeTran, [](SceneObject& box) { box.setActive(true); });
+        PrefabLoader::LoadTreasureBox(*_domeTran, &reveal);
     co_await Main::WaitLoadingAsset(false);
     PrefabLoader::LoadFriendMotionPrefabs(*_domeTran, _motionPrefabDic);
     co_await Main::WaitLoadingAsset(false);
@@ -86,7 +90,7 @@ Routine FriendHome::IdleState() {
     _touchCpn->Reset();
     _touchCpn->setEnabled(true);
     while (true) {
-        DispatchMsg([this](const GameMsg& msg) { return hearWhileIdle(msg); });
+        DispatchMsg(std::bind_front(&FriendHome::hearWhileIdle, this));
         co_await NextFrame{};
     }
 }

@@ -27,8 +27,7 @@ void FriendIconCpn::showFrame(int foodId) {
 
 Routine FriendIconCpn::load() {
     _hasLoadFinished = false;
-    const auto isWanted = [this](const std::string& url) { return url == _lastIconUrl; };
-    co_await PomuUtils::LoadImg(_lastIconUrl, _imgIcon, {}, {this, isWanted});
+    co_await PomuUtils::LoadImg(_lastIconUrl, _imgIcon, {}, {this, &FriendIconCpn::isWanted});
     _hasLoadFinished = true;
 }
 

@@ -18,6 +18,7 @@ public:
 private:
     void showFrame(int foodId);
     Engine::Routine load();
+    bool isWanted(const std::string& url) const { return url == _lastIconUrl; }
 
     std::string _lastIconUrl;
     Engine::Task _load;
