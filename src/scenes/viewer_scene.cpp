@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kFieldOfView = 72;
 /// The strip at the bottom where the viewer draws its record button.
-constexpr float kRecordStrip = 100;
+constexpr float kRecordStrip = 108;
 
 /// The models before the evening sky, or before what the device's camera sees.
 void studio(SceneObject& root, Viewer& viewer) {
