@@ -83,6 +83,7 @@ void buildProfile(const HomeStage& stage, CharaBookCtrl& book) {
     book._popCharaProfile = screen;
     book._audioTurnBook = effect("page");
     const auto view = desk(screen);
+    ribbon(screen, "Profile", Tone::Mint).at(kTop, {0, Theme::kMargin});
     bookScene(stage.root, book, view, screen.content().require<Ui::Group>());
 
     // A page reaches up over the book, so that a swipe there turns it too.
