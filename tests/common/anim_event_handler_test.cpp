@@ -28,6 +28,15 @@ struct AnimEvents : Testing::EngineTest {
     SceneObject& stage = create("Stage");
 };
 
+TEST_F(AnimEvents, ComponentsThatLackWhatTheyWorkOnCauseNoFault) {
+    registerModelComponents();
+    Testing::SampleModel sample;
+    sample.json["nodes"][kRoot]["extras"]["components"] = Json::parse(R"([{"type": "FlashingComp"},
+        {"type": "CapsuleColliderExpander"}, {"type": "BlinkingCpn", "_IsOn": true}])");
+    Model::parse(sample.glb(), "Creature")->instantiate(&stage);
+    step(5); // The fixture counts faults.
+}
+
 TEST_F(AnimEvents, AClipsEffectEmitsUntilTheStateChangesAndThenLivesOutItsTime) {
     SceneObject& model =
         creature(kRoot, R"([{"kickType": 13, "effPrefab": "Puff", "anchor": "Body", "maxLifeTime": 0.5}])");

@@ -114,6 +114,12 @@ TEST_F(LotteryJourney, AFailedDrawCostsNothingAndLeadsHome) {
     expectHeaderAgrees();
 }
 
+TEST_F(LotteryJourney, WithoutALineupItSaysSoAndLeadsHome) {
+    arriveAsGuest();
+    PomuData::gachaLineup()->clear();
+    play("press Menu\npress Lottery\nsee Please try again\npress OK\npress Menu\npress Goods");
+}
+
 TEST_F(LotteryJourney, GoodsAtTheirTopLevelGetTheirSceneOnce) {
     arriveAsGuest([](Player& player) {
         ownEverything(player, 500);

@@ -1,3 +1,4 @@
+#include "common/utils/value_extensions.h"
 #include "data/const.h"
 #include "data/pomu_data.h"
 #include "home/goods/goods_select_ctrl.h"
@@ -145,7 +146,8 @@ Routine GoodsSelectCtrl::PerformGoodsSetPopup(int prop_pos_id, Callback<void(boo
 }
 
 Handle<GoodsSelectCtrl::Popup> GoodsSelectCtrl::fillQuestion(int position) {
-    const std::optional<MotionIdInfo> standing = PomuData::motionInfos().at(position);
+    // A server may leave out the empty positions at the end.
+    const auto standing = Kavo::Common::Utils::ExtensionList::GetValue(PomuData::motionInfos(), position);
     if (!standing || standing->propId == _lastSelectPropId) {
         _imgGoodsNoticeIcon->sprite = iconOf(_lastSelectPropId);
         _popGoodsNotice->_txtMsg->setText("設置しますか?");

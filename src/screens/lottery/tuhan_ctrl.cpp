@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kResultDownloads = 5;
 
-int lineup(const char* list, int entry) {
-    return Kavo::Common::Utils::ExtensionDictionary::GetIntList(PomuData::gachaLineup(), list).at(entry);
+std::vector<int> lineup(const char* list) {
+    return Kavo::Common::Utils::ExtensionDictionary::GetIntList(PomuData::gachaLineup(), list);
 }
 
 } // namespace
@@ -33,7 +33,11 @@ Routine TuhanCtrl::IdleState() {
 
 Routine TuhanCtrl::GachaState() {
     PomuData::setIsGachaRetry(false);
-    _txtPriceNum->setText(withThousands(lineup("prices", 0)));
+    if (lineup("prices").empty()) {
+        co_await Main::AlertPopupYes(MessageCode::NETWORK_ERROR_SERVER);
+        co_return co_await handOver(_sceneLogic, {ON_CTRL_BACK, this});
+    }
+    _txtPriceNum->setText(withThousands(lineup("prices").front()));
     _txtCandyNum->setText(_txtPriceNum->text());
     MainAudio::GetInstance().Play(Const::TUHAN_BGM_NO1, true);
     co_await _popTuhan->OpenEnum();
@@ -50,7 +54,7 @@ Routine TuhanCtrl::GachaState() {
             co_return StateChange(&TuhanCtrl::ShowWebViewState);
 
         const int entry = senderNo(*msg);
-        if (lineup("prices", entry) > PomuData::gold())
+        if (lineup("prices").at(entry) > PomuData::gold())
             co_return StateChange(&TuhanCtrl::NotEnoughGoldState);
         const Reply<int> answer;
         co_await ask(_popTuhanAlert, answer);
@@ -60,7 +64,7 @@ Routine TuhanCtrl::GachaState() {
 }
 
 Routine TuhanCtrl::buy(int entry) {
-    co_await PomuData::CallGachaBuyApi(lineup("lineup_ids", entry));
+    co_await PomuData::CallGachaBuyApi(lineup("lineup_ids").at(entry));
     if (PomuData::isApiError)
         co_return co_await handOver(_sceneLogic, {ON_CTRL_BACK, this});
     MainAudio::GetInstance().Play(Const::TUHAN_BGM_NO2, true);
