@@ -10,6 +10,8 @@
 #include "signin/kx_service.h"
 #include "standins/server/local_server.h"
 
+#include <malloc.h>
+
 #include <csignal>
 
 namespace App {
@@ -17,9 +19,23 @@ namespace App {
 using namespace Engine;
 using namespace Kavo::Pomu::App;
 
+namespace {
+
+/// Left to itself, the allocator keeps the room of every picture and sound once loaded, and a heap for each
+/// of the server's and the renderer's threads.
+void keepHeapSmall() {
+    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    // More than a frame takes and gives back, or each frame would fault its pages in anew.
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+}
+
+} // namespace
+
 Game::Game(const Options& options, std::shared_ptr<const Clock> clock,
            std::shared_ptr<const Clock> serverClock)
     : _dataFolder(options.dataFolder) {
+    keepHeapSmall();
     // A peer that hangs up is a failed write, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
 

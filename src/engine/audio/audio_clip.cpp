@@ -1,29 +1,39 @@
 #include "engine/audio/audio_clip.h"
 
 #include "engine/assets/resources.h"
-#include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 
-#include <AL/al.h>
 #include <SDL.h>
 
 #include <cstring>
 #include <map>
 
 namespace Engine {
+namespace {
+
+/// A longer clip is music: megabytes, of which the output makes its own copy.
+constexpr int kLongestKeptSeconds = 10;
+
+AudioClipPtr read(const std::string& path) {
+    const auto bytes = Resources::bytes(path + ".wav");
+    AudioClipPtr clip = bytes ? AudioClip::decode(*bytes) : nullptr;
+    if (bytes && !clip)
+        Log::error("The sound " + path + " is damaged");
+    return clip;
+}
+
+} // namespace
 
 AudioClipPtr AudioClip::load(const std::string& path) {
     static std::map<std::string, std::weak_ptr<AudioClip>> loaded;
     if (AudioClipPtr known = loaded[path].lock())
         return known;
-    const auto bytes = Resources::bytes(path + ".wav");
-    if (!bytes)
+    AudioClipPtr clip = read(path);
+    if (!clip)
         return nullptr;
-    AudioClipPtr clip = decode(*bytes);
-    if (clip)
-        clip->_name = path;
-    else
-        Log::error("The sound " + path + " is damaged");
+    clip->_name = path;
+    if (clip->_samples / kLongestKeptSeconds > clip->_rate)
+        clip->_values = std::vector<std::int16_t>();
     loaded[path] = clip;
     return clip;
 }
@@ -51,11 +61,14 @@ AudioClipPtr AudioClip::decode(std::span<const std::uint8_t> wav) {
     return std::make_shared<AudioClip>(std::move(values), format.freq);
 }
 
-AudioClip::AudioClip(std::vector<std::int16_t> values, int rate) : _values(std::move(values)), _rate(rate) {}
+AudioClip::AudioClip(std::vector<std::int16_t> values, int rate)
+    : _values(std::move(values)), _samples(static_cast<int>(_values.size() / 2)), _rate(rate) {}
 
-AudioClip::~AudioClip() {
-    if (_output != 0 && _output == AudioOutput::current())
-        alDeleteBuffers(1, &_buffer);
+std::vector<std::int16_t> AudioClip::values() const {
+    if (!_values.empty() || _name.empty())
+        return _values;
+    const AudioClipPtr whole = read(_name);
+    return whole ? std::move(whole->_values) : std::vector<std::int16_t>();
 }
 
 } // namespace Engine

@@ -11,7 +11,7 @@ namespace Engine {
 class AudioClip;
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
-/// A sound in memory: 16-bit stereo, the two sides interleaved.
+/// A sound: 16-bit stereo, the two sides interleaved. Packaged music stays on disk until it is played.
 class AudioClip {
 public:
     /// The packaged .wav at a path without extension ("SoundSe/button"), shared while anyone holds it. Null
@@ -22,22 +22,20 @@ public:
 
     AudioClip(std::vector<std::int16_t> values, int rate);
     AudioClip(const AudioClip&) = delete;
-    ~AudioClip();
 
     /// The path that it was loaded from, if any.
     const std::string& name() const { return _name; }
     int rate() const { return _rate; }
     /// The length, counting a left and right pair as one sample.
-    int samples() const { return static_cast<int>(_values.size() / 2); }
+    int samples() const { return _samples; }
+    /// Empty if the file of packaged music can no longer be read.
+    std::vector<std::int16_t> values() const;
 
 private:
-    friend class Voice;
-
     std::vector<std::int16_t> _values;
+    int _samples;
     int _rate;
     std::string _name;
-    unsigned _buffer = 0; ///< The output's copy, made when the clip first sounds.
-    unsigned _output = 0; ///< Which opening of the output that copy belongs to.
 };
 
 } // namespace Engine

@@ -54,7 +54,7 @@ void AudioSource::play() {
     _startSample = timeSamples();
     _startTime = Time::real();
     _started = true;
-    _voice = std::make_unique<Voice>(_clip, _startSample, _volume, _loop);
+    _voice = std::make_unique<Voice>(*_clip, _startSample, _volume, _loop);
 }
 
 void AudioSource::stop() {

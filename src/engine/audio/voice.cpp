@@ -6,18 +6,16 @@
 
 namespace Engine {
 
-Voice::Voice(AudioClipPtr clip, int fromSample, float volume, bool loop)
-    : _clip(std::move(clip)), _output(AudioOutput::current()) {
+Voice::Voice(const AudioClip& clip, int fromSample, float volume, bool loop)
+    : _output(AudioOutput::current()) {
     if (!isConnected())
         return;
-    if (_clip->_output != _output) {
-        _clip->_output = _output;
-        alGenBuffers(1, &_clip->_buffer);
-        alBufferData(_clip->_buffer, AL_FORMAT_STEREO16, _clip->_values.data(), _clip->samples() * 4,
-                     _clip->rate());
-    }
+    const std::vector<std::int16_t> values = clip.values();
+    alGenBuffers(1, &_buffer);
+    alBufferData(_buffer, AL_FORMAT_STEREO16, values.data(), static_cast<ALsizei>(values.size() / 2 * 4),
+                 clip.rate());
     alGenSources(1, &_source);
-    alSourcei(_source, AL_BUFFER, static_cast<ALint>(_clip->_buffer));
+    alSourcei(_source, AL_BUFFER, static_cast<ALint>(_buffer));
     alSourcei(_source, AL_SAMPLE_OFFSET, fromSample);
     setVolume(volume);
     setLoop(loop);
@@ -25,8 +23,10 @@ Voice::Voice(AudioClipPtr clip, int fromSample, float volume, bool loop)
 }
 
 Voice::~Voice() {
-    if (isConnected())
-        alDeleteSources(1, &_source);
+    if (!isConnected())
+        return;
+    alDeleteSources(1, &_source);
+    alDeleteBuffers(1, &_buffer);
 }
 
 void Voice::setVolume(float volume) {

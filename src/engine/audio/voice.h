@@ -7,7 +7,7 @@ namespace Engine {
 /// A clip sounding on the open output, from construction to destruction. It may outlive the output.
 class Voice {
 public:
-    Voice(AudioClipPtr clip, int fromSample, float volume, bool loop);
+    Voice(const AudioClip& clip, int fromSample, float volume, bool loop);
     Voice(const Voice&) = delete;
     ~Voice();
 
@@ -17,8 +17,8 @@ public:
 private:
     bool isConnected() const;
 
-    AudioClipPtr _clip;
     unsigned _output;
+    unsigned _buffer = 0;
     unsigned _source = 0;
 };
 

@@ -40,13 +40,14 @@ glm::mat3 cofactors(const glm::mat3& m) {
 } // namespace
 
 struct ObjectRenderer::Item {
-    /// Solid things come first, near to far so that what is hidden is not shaded.
+    /// Solid things come first, near to far so that what is hidden is not shaded. Scenery precedes the rest:
+    /// its many pixels keep the filling threads busy while this one transforms the others' many triangles.
     auto order() const {
         const Material& material = *drawable->sharedMaterial();
         using Key = std::tuple<bool, std::string_view, int, bool, float>;
         return material.isSeeThrough() ? Key{true, drawable->sortingLayer, drawable->sortingOrder,
                                              material.shading != Shading::Blob, -distance}
-                                       : Key{false, {}, 0, false, distance};
+                                       : Key{false, {}, 0, !isScenery, distance};
     }
 
     const Drawable* drawable;
@@ -56,6 +57,8 @@ struct ObjectRenderer::Item {
     /// Below 0 when mirrored; 0 when flattened, which leaves no telling front from back.
     float volume;
     float distance;
+    /// Whether it spans most of the viewport's width.
+    bool isScenery;
 };
 
 PixelArea ObjectRenderer::draw(const Camera& camera, glm::ivec2 size, const PixelArea& viewport) {
@@ -83,8 +86,9 @@ PixelArea ObjectRenderer::draw(const Camera& camera, glm::ivec2 size, const Pixe
             continue;
         covered = {glm::min(covered.low, area.low), glm::max(covered.high, area.high)};
         const float volume = glm::determinant(glm::mat3(toView));
-        items.push_back(
-            {drawable, std::move(mesh), toClip, volume < 0 ? -normals : normals, volume, distance});
+        const bool isScenery = 3 * area.size().x > 2 * viewport.size().x;
+        items.push_back({drawable, std::move(mesh), toClip, volume < 0 ? -normals : normals, volume, distance,
+                         isScenery});
     }
     if (items.empty())
         return {};

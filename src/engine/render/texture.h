@@ -32,8 +32,8 @@ public:
     void update(const Bitmap& part, int left, int top);
 
     enum class Sampling { Clamped, Repeated, Shrunk };
-    /// For the renderer: makes this the texture that is drawn with, premultiplied, its top row at coordinate
-    /// 0.
+    /// For the renderer: makes this the texture that is drawn with, premultiplied, its bottom row at
+    /// coordinate 0.
     void bind(Sampling sampling) const;
 
 private:

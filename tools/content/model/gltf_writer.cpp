@@ -145,10 +145,10 @@ private:
         added.pbrMetallicRoughness.metallicFactor = 0;
         if (name == kPalette)
             added.pbrMetallicRoughness.baseColorTexture.index = 0;
-        if (name == kSheer || name == kShadow) {
+        if (name == kSheer || name == kShadow)
             added.alphaMode = "BLEND";
-            added.extras = toValue({{"kind", name == kSheer ? "unlit" : "blob"}});
-        }
+        if (name == kFlat || name == kSheer || name == kShadow)
+            added.extras = toValue({{"kind", name == kShadow ? "blob" : "unlit"}});
         return int(_gltf.materials.size()) - 1;
     }
 
@@ -191,8 +191,13 @@ private:
         if (!node.meshes.empty()) {
             added.mesh = int(_gltf.meshes.size());
             tinygltf::Mesh& mesh = _gltf.meshes.emplace_back();
-            for (const auto& [materialName, part] : node.meshes)
-                mesh.primitives.push_back(primitive(materialName, part));
+            for (const auto& [materialName, part] : node.meshes) {
+                // It looks the same, and is drawn in half the time.
+                const bool flat =
+                    materialName == kToon &&
+                    std::ranges::all_of(part.vertices, [](const Vertex& v) { return v.unlit != 0; });
+                mesh.primitives.push_back(primitive(flat ? kFlat : materialName, part));
+            }
         }
         Json extras = node.extras;
         for (const State& state : _model.states)

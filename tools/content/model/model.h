@@ -14,8 +14,10 @@ namespace Content {
 
 using Engine::Json;
 
-/// The materials: solid, see-through, blob shadow, and solid coloured by the model's first palette.
-inline const std::string kToon = "Toon", kSheer = "Sheer", kShadow = "Shadow", kPalette = "Palette";
+/// The materials: solid, solid and wholly unlit, see-through, blob shadow, and solid coloured by the model's
+/// first palette.
+inline const std::string kToon = "Toon", kFlat = "Flat", kSheer = "Sheer", kShadow = "Shadow",
+                         kPalette = "Palette";
 
 struct Vertex {
     glm::vec3 position;
