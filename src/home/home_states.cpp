@@ -173,7 +173,7 @@ bool Home::hearFromScreen(const GameMsg& msg) {
         }
         _touchCpn->setEnabled(false);
         // A menu that is still closing, after a screen that answered at once, is not one to go back to.
-        if (_popMenu->object().activeSelf() && !_popMenu->isHiding())
+        if (_popMenu->isOpen())
             StateChange(PrevState());
         else
             StateChange(&Home::IdleState);

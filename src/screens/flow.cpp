@@ -23,6 +23,11 @@ Routine withLightLoading(Routine call) {
     Main::CloseLightLoading();
 }
 
+void changeScene(const std::string& bundle, const std::string& scene) {
+    Main::MinLoadingProgress(kExpectedDownloads);
+    Main::SceneChange(bundle, scene);
+}
+
 Routine ask(Handle<UiPopupCpn> popup, Reply<int> answer) {
     co_await popup->OpenEnum({}, {}, answer);
     co_await popup->CloseEnum();

@@ -66,6 +66,7 @@ void Main::Finalize() {
     Kavo::Common::Data::Aging();
     if (!_lastScene.empty())
         World::unload(_lastScene);
+    CloseLightLoading(); // Whoever opened it has gone with the scene.
     Kavo::Common::Utils::ExtensionGameObject::ClearPrefabs();
     ClearAssetBundles();
     Resources::releaseUnused();

@@ -16,6 +16,8 @@ struct Request {
     std::string body;
     /// The deciphered body of a game call; empty for anything else.
     std::string plain;
+    /// The query's values, by key.
+    std::multimap<std::string, std::string> query;
 
     /// Empty when there is no such header.
     std::string header(const std::string& name) const {

@@ -13,7 +13,8 @@ constexpr std::size_t kThreads = 8;
 constexpr std::size_t kLargestBody = 32 << 20;
 
 Request convert(const httplib::Request& received) {
-    Request request{received.method, received.path, {}, received.body};
+    Request request{
+        .method = received.method, .path = received.path, .body = received.body, .query = received.params};
     for (const auto& [name, value] : received.headers) {
         std::string lower = name;
         std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -138,6 +138,14 @@ TEST_F(Book, CanBeLeftWhenACreatureFailsToLoad) {
     EXPECT_TRUE(isLoading());
     play("press Next\nsee Tuftle\npress Close\nrun 30");
     EXPECT_FALSE(isLoading());
+
+    // Neither the cover nor the ban on restarts outlives a scene that ends under an open profile.
+    constexpr int kBackToTitle = 4'000'001;
+    play("press Slot1\nsee One ear listens");
+    spoil("/chara/", {.refusal = kBackToTitle});
+    play("press Favourite\npress OK\nuntil Title");
+    EXPECT_FALSE(isLoading());
+    EXPECT_FALSE(PomuData::disableRestart);
 }
 
 } // namespace

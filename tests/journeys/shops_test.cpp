@@ -7,10 +7,12 @@
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "home/home.h"
+#include "screens/options/options.h"
 #include "screens/treasure/treasure_box.h"
 #include "standins/server/rules/refusal.h"
 #include "tests/journeys/journey.h"
 
+#include <future>
 #include <gmock/gmock.h>
 
 namespace {
@@ -163,6 +165,22 @@ TEST_F(Shops, ARefusedCallChangesNothingAndLeadsBack) {
     EXPECT_TRUE(model);
 }
 
+TEST_F(Shops, ADomeThatFailsToLoadIsLoadedAfreshWithItsScene) {
+    arriveWith(900, 0);
+    server().setFaultHook([](const Standins::Request& request) {
+        return Standins::Fault{.httpStatus = request.path.ends_with("/dm_seaside") ? 404 : 0};
+    });
+    play("press Menu\npress Domes\npress Seaside\npress Buy\npress Move in\nsee Load Error");
+    EXPECT_FALSE(game().shows("設置しました"));
+
+    server().setFaultHook({});
+    const Handle<Component> before = home();
+    play("press Try again");
+    game().waitUntil([&] { return !before; }, "a new home scene");
+    settleAtHome();
+    EXPECT_THAT(home().domeBgTran()->name(), HasSubstr("Seaside"));
+}
+
 TEST_F(Shops, TheCandyVideoPaysOnlyWhenWatchedAndGranted) {
     arriveWith(0, 0);
     const auto expectNoReward = [&] {
@@ -279,10 +297,36 @@ TEST_F(Shops, OptionsActAtOnceAreStoredAndLeadToTheirPages) {
 
     play("press Credits\nsee Starring\npress Close");
     expectIdle();
-    play("press Menu\npress Options\npress Help");
-    play("see costs real");
-    play("back");
+    using Query = decltype(Standins::Request::query);
+    const auto asked = std::make_shared<std::promise<Query>>();
+    server().setFaultHook([asked](const Standins::Request& request) {
+        if (request.path.ends_with("/help.html"))
+            asked->set_value(request.query);
+        return Standins::Fault{};
+    });
+    play("press Menu\npress Options\npress Help\nsee costs real\nback");
     expectIdle();
+    const std::string user = Prefs::getString(PomuData::kUserIdPref), key = PomuData::orvikAPIKey().value();
+    EXPECT_FALSE(user.empty() || key.empty());
+    EXPECT_EQ(asked->get_future().get(), (Query{{"co", "1"}, {"pr", "2"}, {"u", user}, {"ts", key}}));
+}
+
+TEST_F(Shops, OptionsSurviveARestart) {
+    playEarlier(script("first_run.drive") +
+                "run 30\npress Close\nrun 30\npress Close\npress Menu\npress Options\n"
+                "press Smooth motion\npress Notifications\npress Music\npress Sounds\nrun 5");
+    play("press Start");
+    settleAtHome();
+    EXPECT_EQ(Time::settings().targetFrameRate, 30);
+    EXPECT_NEAR(MainAudio::GetInstance().volumeMaxAll(), 0.5, 0.02);
+    EXPECT_NEAR(MainAudio::GetInstance().volumeSeMaxAll(), 0.5, 0.02);
+
+    const auto& shown = logic<Kavo::Pomu::App::Common::Ctrl::OptionCtrl>();
+    play("press Menu\npress Options\nsee Smooth motion");
+    EXPECT_NEAR(shown._bgmSlider->value(), 0.5, 0.02);
+    EXPECT_NEAR(shown._seSlider->value(), 0.5, 0.02);
+    EXPECT_EQ(shown._btnPowerSave->image()->sprite, shown._spriteOff);
+    EXPECT_EQ(shown._btnPUSH->image()->sprite, shown._spriteOff);
 }
 
 } // namespace

@@ -41,6 +41,8 @@ public:
     void OnClickBtnNo() { answer(BTN_NO); }
     void OnClickBtnCancel() { answer(BTN_CANCEL); }
 
+    /// From the start of its opening to the start of its closing, answered or not.
+    bool isOpen() const { return object().activeSelf() && !_isHiding; }
     bool isShowing() const { return _isShowing; }
     bool isWaiting() const { return _isWaiting; }
     bool isHiding() const { return _isHiding; }

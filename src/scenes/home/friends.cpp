@@ -59,8 +59,7 @@ void reward(const HomeStage& stage, FriendInviteListCtrl& invites) {
         stage.ui, "InviteReward",
         {.title = "", .tone = Tone::Butter, .choices = {{"Collect", answer(kYes).sounding("candy")}}});
     invites._popGetCandy = window;
-    invites._objCandyLevel = {prize(window, "candies", "fanfare"), prize(window, "gift", "fanfare"),
-                              prize(window, "treasure", "fanfare")};
+    prize(window, "candies", "fanfare");
     invites._txtGetCandy = {window->_txtTitle, amount(window, "candy", "0", Theme::kBanner), window->_txtMsg};
 }
 

@@ -81,7 +81,7 @@ Routine CharaBookCtrl::IdleState() {
 
 Routine CharaBookCtrl::CharaBookState() {
     _pnlPaging->object().setActive(true);
-    if (!isOpen(*_popCharaBook))
+    if (!_popCharaBook->isOpen())
         co_await _popCharaBook->OpenEnum();
 
     for (;; co_await NextFrame{}) {

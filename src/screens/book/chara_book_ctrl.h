@@ -10,6 +10,7 @@
 #include "engine/core/files.h"
 #include "screens/book/chara_icons_item.h"
 #include "screens/paging/paging_cpn.h"
+#include "screens/restart_ban.h"
 
 namespace Engine {
 class Animator;
@@ -69,8 +70,6 @@ public:
     std::vector<Handle<SceneObject>> _btnsVeskTimeline;
 
 private:
-    static bool isOpen(const Popup& popup) { return popup.object().activeSelf() && !popup.isHiding(); }
-
     // The list, and the waits for the goods screens: chara_book_ctrl.cpp.
     Routine IdleState();
     Routine CharaBookState();
@@ -114,6 +113,8 @@ private:
     /// Whose profile is or will be shown.
     int _lastSelectCharaid = 0;
     int _profPageNo = 0;
+    /// Held while a profile is open.
+    std::optional<RestartBan> _restartBan;
     Engine::Path _targetImgPath;
     // These three stay empty if the book fails to load; the profiles then do without it.
     Handle<SceneObject> _bookGObj;

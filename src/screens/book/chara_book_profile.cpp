@@ -2,6 +2,7 @@
 #include "engine/core/text.h"
 #include "engine/ui/input_field.h"
 #include "screens/book/chara_book_ctrl.h"
+#include "screens/book/chara_profile_item.h"
 #include "screens/flow.h"
 #include "shell/triggers.h"
 
@@ -27,8 +28,9 @@ Routine CharaBookCtrl::CharaProfilePopupState() {
     SetTouchEnable(true);
     co_await OpenCharaPopupEnum();
     deleteNewIcon(_lastSelectCharaid);
-    PomuData::disableRestart = true;
+    _restartBan.emplace();
 
+    // A name or a favourite is its own page's: the book may be turned on while a message waits behind a call.
     for (;; co_await NextFrame{}) {
         const auto taken = takeMsg(*this, {ON_TOUCH, CHARA_BOOK_ON_NAME_EDIT, CHARA_BOOK_ON_FAVORITE,
                                            CHARA_BOOK_ON_PROFILE_TAB_CHANGE, CAMERA_ON_GOTO_CHARA_BOOK_ALBUM,
@@ -43,7 +45,6 @@ Routine CharaBookCtrl::CharaProfilePopupState() {
                 co_await rename(input);
             break;
         case CHARA_BOOK_ON_FAVORITE:
-            // The page's own id: the book may have been turned on while the message waited behind a call.
             co_await PomuData::CallCharaFavoliteEdit(message.ExInfos[0].as<int>());
             refresh();
             break;
@@ -60,7 +61,7 @@ Routine CharaBookCtrl::CharaProfilePopupState() {
             _targetImgPath = message.ExInfos[0].as<std::string>();
             co_return StateChange(&CharaBookCtrl::SavePhotoState);
         case CHARA_BOOK_ON_CLOSE_PANEL:
-            PomuData::disableRestart = false;
+            _restartBan.reset();
             SetTouchEnable(false);
             co_await CloseCharaPopupEnum();
             co_return StateChange(&CharaBookCtrl::CharaBookState);
@@ -71,7 +72,8 @@ Routine CharaBookCtrl::CharaProfilePopupState() {
 
 Routine CharaBookCtrl::rename(Handle<Common::InputFieldCpn> input) {
     const std::string name = PerformCharaNameEdit(input->text());
-    co_await PomuData::CallCharaNameEdit(_lastSelectCharaid, name);
+    const Engine::Handle page = input->object().getInParents<Cpnt::CharaProfileItemCpn>();
+    co_await PomuData::CallCharaNameEdit(page->charaId(), name);
     if (PomuData::isApiError)
         co_return input->Reset();
     input->setText(name);

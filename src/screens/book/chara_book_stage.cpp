@@ -55,7 +55,7 @@ void CharaBookCtrl::takeBook(SceneObject& book) {
 
 Routine CharaBookCtrl::OpenCharaPopupEnum() {
     _camSwitchCpn->object().setActive(true);
-    if (!isOpen(*_popCharaProfile))
+    if (!_popCharaProfile->isOpen())
         co_await _popCharaProfile->OpenEnum({this, &CharaBookCtrl::openBook}, {}, {}, {}, {});
 }
 
@@ -79,7 +79,7 @@ Routine CharaBookCtrl::CloseCharaPopupEnum() {
 
 void CharaBookCtrl::PerformCharaProfileChangePage(int page) {
     // Pages that glide on while the profile closes would open a cover that nothing closes.
-    if (page == _profPageNo || !isOpen(*_popCharaProfile))
+    if (page == _profPageNo || !_popCharaProfile->isOpen())
         return;
     if (_animBook)
         _animBook->setTrigger(turnsForward(_profPageNo, page) ? "Fore01" : "Back01");
@@ -93,14 +93,14 @@ void CharaBookCtrl::PerformCharaProfileChangePage(int page) {
 }
 
 void CharaBookCtrl::PerformCharaLoad() {
-    if (isOpen(*_popCharaProfile))
+    if (_popCharaProfile->isOpen())
         Common::PrefabLoader::LoadChara(*_exCharaTopTran, _lastSelectCharaid,
                                         {this, &CharaBookCtrl::takeChara});
 }
 
 void CharaBookCtrl::takeChara(int id, SceneObject& chara) {
     // It is wanted also while a photo or a goods item lies over the profile: nothing would load it again.
-    if (id != _lastSelectCharaid || !isOpen(*_popCharaProfile))
+    if (id != _lastSelectCharaid || !_popCharaProfile->isOpen())
         return chara.destroyNow();
 
     PerformCharaDestroy(true);

@@ -30,6 +30,8 @@ public:
     /// Shows the description, unless a tab has just been chosen.
     void UpdateItem(int count, const std::any& dat) override;
 
+    int charaId() const { return _charaId; }
+
     // The tab changes with the update that the book answers with.
     void OnTabDesc() { PerformTabChange(TAB_STATE_DESC); }
     void OnTabGoods() { PerformTabChange(TAB_STATE_GOODS); }

@@ -1,21 +1,17 @@
 #include "screens/book/gif_view.h"
 
 #include "device/base64.h"
-#include "device/web/web_view.h"
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/core/text.h"
 #include "shell/main.h"
+#include "shell/web_page.h"
 
 namespace Kavo::Pomu::App::Home::Cpnt {
 
 using namespace Engine;
 
 namespace {
-
-constexpr const char* kUserAgent =
-    "Mozilla/5.0 (iPhone; CPU iPhone OS 7_1_2 like Mac OS X) AppleWebKit/537.51.2 "
-    "(KHTML, like Gecko) Version/7.0 Mobile/11D257 Safari/9537.53";
 
 constexpr const char* kPage = R"(<!DOCTYPE html>
 <html>

@@ -3,10 +3,10 @@
 #include "data/const.h"
 #include "data/pomu_data.h"
 #include "home/food/food_objects.h"
+#include "screens/flow.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/prefab_loader.h"
 #include "shell/main.h"
-#include "shell/messages.h"
 #include "shell/pomu_utils.h"
 
 namespace Kavo::Pomu::App::FriendHome {
@@ -16,23 +16,19 @@ using Common::PrefabLoader;
 
 namespace {
 
-constexpr int kExpectedDownloads = 5;
-
 void reveal(SceneObject& object) {
     object.setActive(true);
 }
 
 void goHome() {
-    Main::MinLoadingProgress(kExpectedDownloads);
-    Main::SceneChange(Const::ASSET_BUNDLE_HOME, Const::SCENE_HOME);
+    changeScene(Const::ASSET_BUNDLE_HOME, Const::SCENE_HOME);
 }
 
 } // namespace
 
 void FriendHome::visit(FriendListItemData who) {
     PomuData::setCurrentFriendInfo(std::move(who));
-    Main::MinLoadingProgress(kExpectedDownloads);
-    Main::SceneChange(Const::ASSET_BUNDLE_FRIEND_HOME, Const::SCENE_FRIEND_HOME);
+    changeScene(Const::ASSET_BUNDLE_FRIEND_HOME, Const::SCENE_FRIEND_HOME);
 }
 
 void FriendHome::onLateUpdate() {

@@ -138,8 +138,6 @@ Routine FriendInviteListCtrl::showReward() {
     title->setText(PomuData::messageText(kRewardTitle));
     amount->setText(std::to_string(PomuData::inviteCandyNum()));
     closing->setText(PomuData::messageText(kRewardClosing));
-    for (const Object& level : _objCandyLevel)
-        level->setActive(&level == &_objCandyLevel.front());
     return tell(_popGetCandy);
 }
 

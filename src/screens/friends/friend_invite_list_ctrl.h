@@ -30,8 +30,6 @@ public:
     Popup _popGetCandy;
     /// The title, the amount and the closing line.
     std::array<Label, 3> _txtGetCandy;
-    /// Only the first is shown.
-    std::array<Object, 3> _objCandyLevel;
     Object _hasNoFriendsSprite;
 
 private:

@@ -16,12 +16,12 @@ void UiListPanelCpn::Setup() {
 }
 
 Routine UiListPanelCpn::OpenEnum(Rows rows) {
-    const bool isOpen = object().activeSelf() && !_popupCpn->isHiding();
+    const bool wasOpen = object().activeSelf() && _popupCpn->isOpen();
     object().setActive(true);
     _scroller->setEnabled(false);
     _scroller->Init(rows); // Builds the views only the first time.
     UpdateList(std::move(rows));
-    if (!isOpen)
+    if (!wasOpen)
         co_await _popupCpn->OpenEnum();
     _scroller->setEnabled(true);
 }

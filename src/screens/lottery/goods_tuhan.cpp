@@ -2,10 +2,10 @@
 
 #include "common/components/main_audio.h"
 #include "common/utils/extension_transform.h"
-#include "data/account_state.h"
 #include "data/const.h"
 #include "data/pomu_data.h"
 #include "engine/input/input.h"
+#include "home/photo/sharing.h"
 #include "screens/flow.h"
 #include "shell/assets/prefab_loader.h"
 #include "shell/main.h"
@@ -17,7 +17,6 @@ using Kavo::Common::Components::MainAudio;
 
 namespace {
 
-constexpr int kHomeDownloads = 5;
 /// A large gain is counted in larger steps, so that it takes about this many frames.
 constexpr int kCountFrames = 120;
 constexpr float kEffectEnd = 0.9F;
@@ -38,8 +37,7 @@ void GoodsTuhan::onStart() {
 }
 
 Routine GoodsTuhan::startUp() {
-    for (const Object& button : _btnsVeskTimeline)
-        button->setActive(Common::AccountState::LoginType() == Common::AccountType::VESK);
+    Sharing::offerTimeline(_btnsVeskTimeline);
     _myPropDic = PomuData::MakeMyPropInfoDic();
 
     Common::PrefabLoader::LoadDome(*_domeAnchor, [](SceneObject&) {});
@@ -146,7 +144,7 @@ Routine GoodsTuhan::askAndGoHome(Handle<Popup> popup) {
     const Reply<int> answer;
     co_await popup->OpenEnum({}, {}, answer);
     if (_wantsToPost) {
-        co_await PomuData::CallTimeLineGachaApi(won("asset_id"));
+        co_await withLightLoading(PomuData::CallTimeLineGachaApi(won("asset_id")));
         if (!PomuData::isApiError)
             co_await Main::AlertPopupYes(MessageCode::POST_TIMELINE);
     }
@@ -158,8 +156,7 @@ Routine GoodsTuhan::askAndGoHome(Handle<Popup> popup) {
 
     co_await popup->CloseEnum();
     MainAudio::GetInstance().Play(Const::MAIN_BGM_NO, true);
-    Main::MinLoadingProgress(kHomeDownloads);
-    Main::SceneChange(Const::ASSET_BUNDLE_HOME, Const::SCENE_HOME, false);
+    changeScene(Const::ASSET_BUNDLE_HOME, Const::SCENE_HOME);
 }
 
 } // namespace Kavo::Pomu::App::Home::Cpnt

@@ -14,8 +14,6 @@ using Kavo::Common::Components::MainAudio, Kavo::Common::Game::GameMsg;
 
 namespace {
 
-constexpr int kResultDownloads = 5;
-
 std::vector<int> lineup(const char* list) {
     return Kavo::Common::Utils::ExtensionDictionary::GetIntList(PomuData::gachaLineup(), list);
 }
@@ -40,7 +38,8 @@ Routine TuhanCtrl::GachaState() {
     _txtPriceNum->setText(withThousands(lineup("prices").front()));
     _txtCandyNum->setText(_txtPriceNum->text());
     MainAudio::GetInstance().Play(Const::TUHAN_BGM_NO1, true);
-    co_await _popTuhan->OpenEnum();
+    if (!_popTuhan->isOpen())
+        co_await _popTuhan->OpenEnum();
 
     while (true) {
         SkipMsg(); // The second half of a double tap.
@@ -64,12 +63,12 @@ Routine TuhanCtrl::GachaState() {
 }
 
 Routine TuhanCtrl::buy(int entry) {
-    co_await PomuData::CallGachaBuyApi(lineup("lineup_ids").at(entry));
+    co_await withLightLoading(PomuData::CallGachaBuyApi(lineup("lineup_ids").at(entry)));
     if (PomuData::isApiError)
         co_return co_await handOver(_sceneLogic, {ON_CTRL_BACK, this});
+    PomuData::setIsAdGacha(false); // A long pause may have cut the treasure box's result scene short.
     MainAudio::GetInstance().Play(Const::TUHAN_BGM_NO2, true);
-    Main::MinLoadingProgress(kResultDownloads);
-    Main::SceneChange(Const::ASSET_BUNDLE_GOODS_TUHAN, Const::SCENE_GOODS_TUHAN, false);
+    changeScene(Const::ASSET_BUNDLE_GOODS_TUHAN, Const::SCENE_GOODS_TUHAN);
 }
 
 Routine TuhanCtrl::NotEnoughGoldState() {

@@ -59,8 +59,7 @@ Routine OptionCtrl::IdleState() {
 }
 
 Routine OptionCtrl::OptionState() {
-    // It has stayed open under the balances.
-    if (PrevState() != &OptionCtrl::ShowHistoryState)
+    if (!_optionCpn->isOpen())
         co_await _optionCpn->OpenEnum();
     while (true) {
         DispatchMsg([&](const GameMsg& msg) { return operate(msg); });

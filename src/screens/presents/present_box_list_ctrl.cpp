@@ -45,10 +45,8 @@ Routine PresentBoxListCtrl::PresentState() {
         if (!PomuData::isApiError)
             PomuData::setNewPresentBoxFlag(false);
     }
-    if (Main::isApiError()) {
-        co_await close();
-        co_return;
-    }
+    if (Main::isApiError())
+        co_return co_await close();
 
     _presentLst = PomuData::presentBoxDataList();
     _pnlNothingPresent->setActive(_presentLst.empty());

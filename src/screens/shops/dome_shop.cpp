@@ -3,9 +3,9 @@
 #include "data/const.h"
 #include "data/pomu_data.h"
 #include "engine/core/text.h"
+#include "home/food/food_objects.h"
 #include "home/home.h"
 #include "screens/flow.h"
-#include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/prefab_loader.h"
 #include "shell/main.h"
 
@@ -102,7 +102,10 @@ Routine DomeShopCtrl::moveIn() {
     PomuData::setDomeId(_poolDomeData.domeId);
     _pnlDomeShop->UpdateList(rows());
     co_await rebuildDome();
-    if (!AssetBundles::AssetBundleManager::HasError())
+    // The server has moved the player already, so a dome that is half there must be loaded afresh.
+    const Reply<bool> failed;
+    co_await PrefabLoader::CheckLoadingError(failed);
+    if (!*failed)
         co_await _toastCpn->ShowEnum("設置しました");
 }
 
@@ -119,16 +122,18 @@ Routine DomeShopCtrl::rebuildDome() {
     PrefabLoader::UnLoadGameObject(home.footPrintLst());
     PrefabLoader::LoadMotionPrefabs(dome, home.motionPrefabDic());
     PrefabLoader::LoadFootPrint(dome, home.footPrintLst());
-    // The server has moved the player already, so what failed to load is worth loading the scene afresh for.
-    co_await Main::WaitLoadingAsset(true);
+    co_await Main::WaitLoadingAsset(false);
     co_await NextFrame{};
     PrefabLoader::AnimateAll(home.motionPrefabDic());
     co_await NextFrame{};
 
     // Relative to the dome, which may be panned.
+    const Vec3 origin = dome.transform().position();
+    if (const auto* bowl = dome.getInChildren<Common::Cpnt::FoodObjCpn>())
+        bowl->transform().setPosition(origin + PomuData::domeParam().food01);
     SceneObject* box = dome.find(Const::TREASURE_PREFAB_NAME);
     if (const auto place = PrefabLoader::adBoxPosition(PomuData::domeId()); box && place)
-        box->transform().setPosition(dome.transform().position() + *place);
+        box->transform().setPosition(origin + *place);
 }
 
 } // namespace Kavo::Pomu::App::Home::Ctrl

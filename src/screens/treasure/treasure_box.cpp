@@ -23,7 +23,6 @@ namespace {
 /// One visit in so many brings the box.
 constexpr int kOdds = 4;
 constexpr int kOfferMessage = 601001;
-constexpr int kResultDownloads = 5;
 
 Device::RewardVideo& video() {
     return *Device::services().rewardVideo;
@@ -135,11 +134,10 @@ Routine AdmobCtrl::announceCandy(int candy) {
 
 Routine AdmobCtrl::openCapsule() {
     co_await Main::AlertPopupYes(MessageCode::AD_TREASURE_GACHA);
-    // Set only here, where the result scene is sure to clear it again.
+    // Set only here, on the way to the result scene, which clears it again.
     PomuData::setIsAdGacha(true);
     Kavo::Common::Components::MainAudio::GetInstance().Play(Const::TUHAN_BGM_NO2, true);
-    Main::MinLoadingProgress(kResultDownloads);
-    Main::SceneChange(Const::ASSET_BUNDLE_GOODS_TUHAN, Const::SCENE_GOODS_TREASURE);
+    changeScene(Const::ASSET_BUNDLE_GOODS_TUHAN, Const::SCENE_GOODS_TREASURE);
 }
 
 void AdmobCtrl::giveBack() {

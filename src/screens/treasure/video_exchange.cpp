@@ -5,6 +5,7 @@
 #include "data/const.h"
 #include "data/pomu_data.h"
 #include "device/services.h"
+#include "screens/restart_ban.h"
 #include "shell/main.h"
 
 namespace Kavo::Pomu::App::Common {
@@ -15,13 +16,6 @@ using Kavo::Common::Components::MainAudio;
 namespace {
 
 enum class Ending { Watched, ClosedEarly, Failed };
-
-/// Also lifts the ban when the scene ends in the middle of an exchange.
-struct RestartBan {
-    RestartBan() { PomuData::disableRestart = true; }
-    RestartBan(const RestartBan&) = delete;
-    ~RestartBan() { PomuData::disableRestart = false; }
-};
 
 Routine playVideo(Callback<void(Ending)> ended) {
     Device::RewardVideo& video = *Device::services().rewardVideo;
