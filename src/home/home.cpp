@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "home/food/food_ctrl.h"
 #include "home/tutorial/tutorial_ctrl.h"
+#include "screens/flow.h"
 #include "screens/web/web_view_ctrl.h"
 #include "shell/assets/prefab_loader.h"
 #include "shell/main.h"
@@ -119,9 +120,7 @@ Routine Home::endMovie() {
     Main::DestroyMovie();
     Resources::releaseUnused();
 
-    Main::OpenLightLoading();
-    co_await PomuData::CallTutorialAPI(Const::TUTORIAL_MOVIE_END);
-    Main::CloseLightLoading();
+    co_await withLightLoading(PomuData::CallTutorialAPI(Const::TUTORIAL_MOVIE_END));
     tellTutorial(TUTORIAL_MOVIE_END);
 }
 

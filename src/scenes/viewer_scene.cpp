@@ -5,20 +5,29 @@
 
 namespace Scenes {
 
+using Kavo::Pomu::App::Viewer::Orbit;
 using Kavo::Pomu::App::Viewer::Viewer;
 
 namespace {
 
-constexpr float kFieldOfView = 72;
 /// The strip at the bottom where the viewer draws its record button.
 constexpr float kRecordStrip = 108;
+
+/// The camera stands far off, so that at a tenth of its distance it is still outside the models. Its lens
+/// widens on the way in, or the nearest view would show nothing but a foot.
+void fitLens(SceneObject& camera, float /*seconds*/) {
+    constexpr float kLeastHalfHeight = 1.9F, kPerUnitAway = 0.125F;
+    const float distance = glm::distance(camera.transform().position(), Orbit::CENTER_POS);
+    camera.require<Engine::Camera>().fieldOfView =
+        glm::degrees(2 * std::atan2(kLeastHalfHeight + kPerUnitAway * distance, distance));
+}
 
 /// The models before the evening sky, or before what the device's camera sees.
 void studio(SceneObject& root, Viewer& viewer) {
     SceneObject& world = root.createChild("GameRoot");
     auto& camera = world.createChild("MainCamera").add<Engine::Camera>();
     camera.orthographic = false;
-    camera.fieldOfView = kFieldOfView;
+    animate(camera.object(), fitLens);
     viewer._rootTran = world;
     viewer._cam = camera;
     viewer.recorder = camera.object().add<Kavo::Common::Components::ScreenRecorder>();

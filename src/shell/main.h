@@ -176,6 +176,9 @@ private:
     Routine startUp();
     Routine _Init();
     Routine loadData();
+    /// After a failed load: the host may hold newer bundles by now. If it does not answer, the manifest
+    /// stays.
+    Routine refreshManifest();
     static Routine askToLoadAgain(Action retry);
 
     Routine _SceneChange(std::string scene, bool auto_fadein);

@@ -42,7 +42,10 @@ Routine Main::_ReSceneChange(bool auto_fadein) {
 Routine Main::_SceneChange(std::string scene, bool auto_fadein) {
     showTip();
     co_await _FadeOut();
+    const bool hadLoadError = AssetBundles::AssetBundleManager::HasError();
     Finalize();
+    if (hadLoadError)
+        co_await refreshManifest();
     World::load(scene);
     co_await NextFrame{};
     _lastScene = scene;
@@ -63,6 +66,7 @@ void Main::showTip() {
 }
 
 void Main::Finalize() {
+    StopMovie(); // Or it would hide the next scene.
     Kavo::Common::Data::Aging();
     if (!_lastScene.empty())
         World::unload(_lastScene);

@@ -121,15 +121,18 @@ Routine Main::loadData() {
         co_await askToLoadAgain(retry);
         if (!retry)
             co_return;
-        // A host that has come back may hold newer bundles than the packaged manifest lists.
-        AssetBundleManager::ClearError();
-        co_await Initialize(Const::ASSET_BUNDLE_BASE_URL);
-        AssetBundleManager::ClearError();
+        co_await refreshManifest();
     }
 
     Kavo::Common::Net::ApiSecConnecter::SetAppVer(std::string(Application::kVersion),
                                                   PomuData::confMst()->mstVer);
     _isInitEnd = true;
+}
+
+Routine Main::refreshManifest() {
+    AssetBundleManager::ClearError();
+    co_await Initialize(Const::ASSET_BUNDLE_BASE_URL);
+    AssetBundleManager::ClearProgressInfo();
 }
 
 Routine Main::OfferToLoadData() {

@@ -103,6 +103,29 @@ TEST_F(GoodsJourney, AFailedCallChangesNothingAndClaimsNothing) {
     EXPECT_EQ(serverHasAt(0), 2);
 }
 
+TEST_F(GoodsJourney, GoodsWhoseModelCannotBeFetchedAreLoadedAgain) {
+    arriveAsGuest([](Player& player) { player.goods[kSlide] = {}; });
+    server().setFaultHook([](const Request& request) {
+        return Fault{.httpStatus = request.path.starts_with("/api/") ? 0 : 503};
+    });
+    play("press Menu\npress Goods\npress Slot1\npress Place\npress Ring1\npress Yes\nsee Load Data Error");
+    server().setFaultHook({});
+    play("press OK");
+    settleAtHome();
+    EXPECT_THAT(shownAt(1), Contains("Slide"));
+}
+
+TEST_F(GoodsJourney, WhatASmallerDomeHasNoRoomForCanBePlacedAgain) {
+    arriveAsGuest([](Player& player) {
+        player.freeCandy = 5000;
+        std::swap(player.dome.motions[0], player.dome.motions[7]);
+    });
+    play("press Menu\npress Domes\npress Seaside\npress Buy\npress Not now\nsee Yours");
+    play("press Seaside\npress Move in\nsee 設置しました\npress Close");
+    play("press Menu\npress Goods\npress Slot3\npress Place\npress Ring0\npress Yes\nsee 設置しました");
+    EXPECT_EQ(serverHasAt(0), 4);
+}
+
 TEST_F(GoodsJourney, TheTutorialWaitsForAPlacementThatSucceeds) {
     // It was broken off with the trampoline placed, but that step not yet reported.
     bootPastTutorial(kGuestSignIn, [](Player& player) {

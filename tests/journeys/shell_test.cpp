@@ -99,6 +99,18 @@ TEST_F(Shell, AFailedLoadReloadsTheSceneBehindTheCoverAndCompletesTheIcons) {
     EXPECT_FALSE(Main::_sInst->isLoading());
 }
 
+TEST_F(Shell, TheRetryLearnsOfBundlesThatTheHostHasChangedMeanwhile) {
+    homeLoads = [](SceneObject&) { PrefabLoader::MakePropSprDic(); };
+    play(kToWelcome);
+    const Json outdated = {
+        {"bundles", {{"icon_prop", {{"hash", std::string(32, '0')}, {"dependencies", Json::array()}}}}}};
+    AssetBundles::AssetBundleManager::setAssetBundleManifestObject(
+        std::make_shared<BundleManifest>(outdated));
+    play(kAsGuest);
+    play("see Load Data Error\npress OK\nuntil Home");
+    EXPECT_EQ(PomuData::propSprDic()->size(), PomuData::propDic().size());
+}
+
 TEST_F(Shell, TheMoviesControlsAreHarmlessOnceItIsDestroyed) {
     play("until Title");
     const Reply<> ended;

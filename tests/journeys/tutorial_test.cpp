@@ -91,6 +91,17 @@ TEST_F(TutorialJourney, ANewPlayerGetsOnWithoutTheMovieThatAnEarlierOneUsedUp) {
     play("see Hello, keeper!");
 }
 
+TEST_F(TutorialJourney, TheMovieDoesNotStayOverTheTitleAfterARestartThatFails) {
+    play(kGuestSignIn);
+    play("until Home");
+    server().setFaultHook([](const Standins::Request& request) {
+        return Standins::Fault{.httpStatus = request.path == "/api/boot/" ? 503 : 0};
+    });
+    play("away 5\npress Cancel\nuntil Title");
+    server().setFaultHook({});
+    play("press Start\nuntil Home\npress Skip\nsee Hello, keeper!");
+}
+
 struct Interruption {
     const char* name;
     /// The last line of the first run that is played.

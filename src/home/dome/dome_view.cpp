@@ -2,6 +2,7 @@
 
 #include "common/ui/touch_cpn.h"
 #include "data/pomu_data.h"
+#include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
 
@@ -13,6 +14,9 @@ using Kavo::Common::UI::TouchCpn;
 namespace {
 
 constexpr float kReach = 1000;
+constexpr int kGlideFrames = 30;
+/// Of what is left, each second.
+constexpr float kGlideRate = 10;
 
 int eventOf(const DomeView::Gesture& gesture) {
     return gesture[0].as<int>();
@@ -51,6 +55,13 @@ void DomeView::pinch(const Gesture& gesture) {
 
 std::optional<Vec2> DomeView::tapOf(const Gesture& gesture) {
     return eventOf(gesture) == TouchCpn::TAP ? std::optional(pointOf(gesture)) : std::nullopt;
+}
+
+Routine DomeView::glide(Handle<SceneObject> dome, Vec3 to) {
+    for (int frame = 0; frame < kGlideFrames; ++frame) {
+        dome->transform().setPosition(lerp(dome->transform().position(), to, Time::delta() * kGlideRate));
+        co_await NextFrame{};
+    }
 }
 
 SceneObject* DomeView::objectAt(Vec2 screenPoint, std::uint32_t layerMask) const {

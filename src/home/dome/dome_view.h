@@ -21,6 +21,9 @@ public:
 
     /// Where a tap landed; none for another gesture.
     static std::optional<Engine::Vec2> tapOf(const Gesture& gesture);
+    /// Eases the dome to that place, in half a second.
+    static Engine::Routine glide(Engine::Handle<Engine::SceneObject> dome, Engine::Vec3 to);
+
     /// That of the first collider on those layers, or null.
     Engine::SceneObject* objectAt(Engine::Vec2 screenPoint, std::uint32_t layerMask) const;
 

@@ -2,7 +2,7 @@
 
 #include "data/const.h"
 #include "data/pomu_data.h"
-#include "engine/core/time.h"
+#include "home/dome/dome_view.h"
 #include "home/food/food_objects.h"
 #include "home/food/food_panel.h"
 #include "home/tutorial/tutorial_ctrl.h"
@@ -13,13 +13,6 @@
 namespace Kavo::Pomu::App::Common::Ctrl {
 
 using namespace Engine;
-
-namespace {
-
-constexpr int kDriftFrames = 30;
-constexpr float kDriftRate = 10;
-
-} // namespace
 
 Routine FoodCtrl::Init(std::string friend_id) {
     _isOwnDome = friend_id == kOwnDome;
@@ -109,11 +102,7 @@ Routine FoodCtrl::deliver(Action arrived) {
 }
 
 Routine FoodCtrl::DriftDomePos() {
-    for (int frame = 0; frame < kDriftFrames; ++frame) {
-        Transform& dome = _domeTran->transform();
-        dome.setPosition(lerp(dome.position(), Vec3(0), Time::delta() * kDriftRate));
-        co_await NextFrame{};
-    }
+    return DomeView::glide(_domeTran, Vec3(0));
 }
 
 void FoodCtrl::showAmount() {

@@ -40,6 +40,7 @@ Routine GoodsSelectCtrl::IdleState() {
         co_await NextFrame{};
 
     _sceneLogic->PerformZoom(0);
+    refreshPages(); // A change of dome may have put goods away since.
     if (msg->id == MENU_ON_GOODS) {
         StateChange(&GoodsSelectCtrl::GoodsSelectState);
     } else if (msg->id == GOODS_SELECT_ON_FROM_GACHA_RESULT) {
@@ -103,10 +104,14 @@ Routine GoodsSelectCtrl::setGoods(int position, std::string toast, Callback<void
     succeeded(isDone);
     if (!isDone)
         co_return;
-    MakeGoodsSelectItemList(*_itemGoodsSelectLst);
+    refreshPages();
     co_await Main::WaitLoadingAsset(false);
-    _scrGoods->UpdateAllItems(_itemGoodsSelectLst);
     co_await _tostCpn->ShowEnum(std::move(toast));
+}
+
+void GoodsSelectCtrl::refreshPages() {
+    MakeGoodsSelectItemList(*_itemGoodsSelectLst);
+    _scrGoods->UpdateAllItems(_itemGoodsSelectLst);
 }
 
 void GoodsSelectCtrl::MakeGoodsSelectItemList(Pages& lst) {

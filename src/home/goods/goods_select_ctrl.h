@@ -88,6 +88,7 @@ private:
 
     /// Builds the pages into an empty list, or refills them.
     void MakeGoodsSelectItemList(Pages& lst);
+    void refreshPages();
     void PerformGoodsSelectChangePage(int page);
     /// Opens the details, and says whether the item is placed.
     bool PerformMyPropInfo(int prop_id);

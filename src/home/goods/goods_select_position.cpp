@@ -109,7 +109,7 @@ Routine GoodsSelectCtrl::SetupGoodsOperationBefore() {
 Routine GoodsSelectCtrl::SetupGoodsOperationAfter() {
     _selectedPropGobj = {}; // The reload reuses or removes it.
     PrefabLoader::LoadMotionPrefabs(*_domeTran, _sceneLogic->motionPrefabDic());
-    co_await Main::WaitLoadingAsset(false);
+    co_await Main::WaitLoadingAsset(true);
     PrefabLoader::AnimateAll(_sceneLogic->motionPrefabDic());
 }
 

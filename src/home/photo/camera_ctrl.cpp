@@ -1,9 +1,7 @@
 #include "home/photo/camera_ctrl.h"
 
-#include "common/ui/senders.h"
 #include "data/pomu_data.h"
 #include "device/services.h"
-#include "engine/core/time.h"
 #include "home/food/food_ctrl.h"
 #include "home/home.h"
 #include "home/photo/album.h"
@@ -22,9 +20,6 @@ constexpr int kAlbumFull = 802004;
 constexpr int kNobodyThere = 802005;
 /// Creatures play above their position's anchor; this brings them into the recorded square.
 const Vec3 kAboveAnchor{0, 0.6F, 0};
-constexpr int kGlideFrames = 30;
-/// Of what is left, each second.
-constexpr float kGlideRate = 10;
 constexpr float kEmptyRingAlpha = 0.4F;
 
 } // namespace
@@ -80,7 +75,7 @@ Routine CameraCtrl::CameraPositionState() {
         AdjustGoodsSelectRingPos();
 
         if (choice && choice->id == CAMERA_ON_SELECT_RING) {
-            co_await choosePosition(choice->Notifer.as<Kavo::Common::UI::MessageSender>()->no);
+            co_await choosePosition(senderNo(*choice));
         } else if (choice) {
             Clear();
             _sceneLogic->MsgSend(ON_CTRL_BACK, this);
@@ -140,12 +135,7 @@ Routine CameraCtrl::SetupCameraMode(int position) {
     _sceneLogic->PerformZoom(1);
     const Vec3 anchor = PomuData::domePosTbl().at(position) + kAboveAnchor;
     const Vec3 sight = _cam->transform().forward();
-    const Vec3 basePos(Vec2(sight * std::abs(anchor.z / sight.z) - anchor), 0);
-    Transform& dome = _domeTran->transform();
-    for (int frame = 0; frame < kGlideFrames; ++frame) {
-        dome.setPosition(lerp(dome.position(), basePos, Time::delta() * kGlideRate));
-        co_await NextFrame{};
-    }
+    co_await Common::DomeView::glide(_domeTran, {Vec2(sight * std::abs(anchor.z / sight.z) - anchor), 0});
 }
 
 void CameraCtrl::CleanupCameraMode() {

@@ -25,26 +25,24 @@ Routine CameraCtrl::PhotoPopupState() {
     co_await popup->OpenEnum();
 
     while (true) {
-        const auto msg =
-            takeMsg(*this, {CAMERA_ON_PHOTO_POP_CLOSE, CAMERA_ON_PHOTO_SAVE, CAMERA_ON_PHOTO_SHARE,
-                            CAMERA_ON_PHOTO_VESK_TIMELINE, CAMERA_ON_PHOTO_TWITTER});
-        if (!msg) {
-            // Nothing was pressed.
-        } else if (msg->id == CAMERA_ON_PHOTO_SAVE) {
+        const auto pressed =
+            take(*this, {CAMERA_ON_PHOTO_POP_CLOSE, CAMERA_ON_PHOTO_SAVE, CAMERA_ON_PHOTO_SHARE,
+                         CAMERA_ON_PHOTO_VESK_TIMELINE, CAMERA_ON_PHOTO_TWITTER});
+        if (pressed == CAMERA_ON_PHOTO_POP_CLOSE)
+            break;
+        if (pressed == CAMERA_ON_PHOTO_SAVE) {
             co_await saveToAlbums();
-        } else if (msg->id == CAMERA_ON_PHOTO_SHARE) {
+        } else if (pressed == CAMERA_ON_PHOTO_SHARE) {
             Debug::Log("start share");
             PomuData::disableRestart = true;
             const Path file = Application::dataFolder() / (kShareName + PhotoAlbum::extensionOf(_saveBytes));
             co_await (writeShareFile() ? Sharing::share(file) : Main::AlertPopupYes(PhotoAlbum::kNotSaved));
-        } else if (msg->id == CAMERA_ON_PHOTO_VESK_TIMELINE) {
+        } else if (pressed == CAMERA_ON_PHOTO_VESK_TIMELINE) {
             Debug::Log("is_timeline");
             writeShareFile(); // The upload does not depend on it.
             co_await Sharing::postToTimeline(kShareName, _saveBytes, _uiWaitingCpn);
-        } else if (msg->id == CAMERA_ON_PHOTO_TWITTER) {
+        } else if (pressed == CAMERA_ON_PHOTO_TWITTER) {
             co_await Sharing::postToNetwork(_saveBytes);
-        } else {
-            break;
         }
         co_await NextFrame{};
     }

@@ -38,6 +38,7 @@ public:
     Initialize(const std::string& manifestBundleName);
     static std::shared_ptr<AssetBundleLoadManifestOperation> Initialize();
     static void setAssetBundleManifestObject(std::shared_ptr<const Engine::BundleManifest> manifest);
+    static bool hasManifest() { return m_AssetBundleManifest != nullptr; }
     /// Preferred variants, best first.
     static const Names& ActiveVariants() { return m_ActiveVariants; }
     static void setActiveVariants(Names variants) { m_ActiveVariants = std::move(variants); }

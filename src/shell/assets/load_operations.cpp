@@ -87,7 +87,9 @@ bool AssetBundleLoadManifestOperation::Update() {
             Log::warning(*m_DownloadingError);
         else
             AssetBundleManager::RecordInvalid(m_AssetBundleName);
-        usePackagedCopy();
+        // One that came from the host earlier is no older than the copy, and is what the cache was filled by.
+        if (!AssetBundleManager::hasManifest())
+            usePackagedCopy();
     }
     _finished = true;
     return false;

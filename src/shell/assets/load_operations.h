@@ -82,7 +82,8 @@ protected:
     std::shared_ptr<const Engine::AssetRequest> m_Request;
 };
 
-/// Gives the manager its manifest: the host's, or else the packaged copy. It is done only after that.
+/// Gives the manager its manifest: the host's, or for want of any the packaged copy. It is done only after
+/// that.
 class AssetBundleLoadManifestOperation : public AssetBundleLoadAssetOperationFull {
 public:
     using AssetBundleLoadAssetOperationFull::AssetBundleLoadAssetOperationFull;

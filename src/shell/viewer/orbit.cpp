@@ -47,6 +47,7 @@ void Orbit::zoomBy(float change) {
     Transform& camera = _camTran->transform();
     _zoomScale = clamp01(_zoomScale + change);
     camera.setPosition(glm::normalize(camera.position()) * lerp(_camMaxRange, _camMinRange, _zoomScale));
+    camera.lookAt(CENTER_POS);
 }
 
 } // namespace Kavo::Pomu::App::Viewer

@@ -87,7 +87,7 @@ Routine Viewer::showDeviceCamera() {
 Routine Viewer::askAfterLoadError() {
     const auto popup = Main::GetPopup();
     const Reply<int> answer;
-    co_await popup->OpenEnum({}, "Load Error", answer);
+    co_await popup->OpenEnum("", "Load Error", answer);
     co_await popup->CloseEnum();
     Main::SceneChange("", answer.is(popup->BTN_YES) ? Const::SCENE_VIEWER : Const::SCENE_TITLE);
 }
