@@ -87,6 +87,15 @@ TEST_F(MainAudioTest, MusicFadesInLoopsAndFadesOverToAnotherTrack) {
     EXPECT_NEAR(listen(12), kFirstHalf, kClose);
 }
 
+TEST_F(MainAudioTest, MusicTooLongToKeepInMemoryIsHeardEachTimeItIsPlayed) {
+    cache(3, Sound::Samples(12 * Sound::kRate, {kSecondHalf, kSecondHalf}));
+    for (int round = 0; round < 2; ++round) {
+        audio.Play(3, true);
+        EXPECT_NEAR(listen(15), kSecondHalf, kClose);
+        finish(audio.Stop(0));
+    }
+}
+
 TEST_F(MainAudioTest, ASwitchInTheMiddleOfAFadeInIsNotStuck) {
     audio.Play(0, true);
     listen(5);

@@ -129,6 +129,26 @@ TEST_F(Render, ATextureIsUprightFollowsUpdatesAndOutlivesTheSurface) {
     }
 }
 
+TEST_F(Render, APictureGivenUpToTheDriverIsTintedAndComesBackWhenAskedFor) {
+    const Bitmap yellow(10, 10, {255, 255, 0, 255});
+    int made = 0;
+    const TexturePtr texture = Texture::from([&] {
+        ++made;
+        return yellow;
+    });
+    const Flat ground({}, filled({0, 0, 100, 100}, kBlue));
+    const Flat flat({}, {.corners = Quad::cornersOf({0, 0, 100, 100}), .texture = texture.get(), .color{1, 0.5f, 1, 1}});
+    EXPECT_TRUE(looksLike(drawnAt(kMiddle), {1, 0.5f, 0}));
+    EXPECT_TRUE(looksLike(drawnAt(kMiddle), {1, 0.5f, 0}));
+    EXPECT_EQ(made, 1);
+
+    surface.reset();
+    surface = Surface::offscreen();
+    EXPECT_TRUE(looksLike(drawnAt(kMiddle), {1, 0.5f, 0}));
+    EXPECT_EQ(texture->bitmap(), yellow);
+    EXPECT_EQ(made, 3);
+}
+
 TEST_F(Render, AHookGetsItsFrameDrawnWithEffectsAndWithoutOverlays) {
     struct Blur : ImageEffect {
         void apply(EffectPicture& picture) override {

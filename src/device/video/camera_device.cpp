@@ -1,12 +1,25 @@
 #include "device/video/camera_device.h"
 
+#include "device/video/capture_library.h"
+
 #include <algorithm>
+#include <filesystem>
 
 extern "C" {
 #include <libavdevice/avdevice.h>
 }
 
 namespace Device {
+namespace {
+
+bool hasVideoNode() {
+    std::error_code ignored;
+    return std::ranges::any_of(std::filesystem::directory_iterator("/dev", ignored), [](const auto& node) {
+        return node.path().filename().string().starts_with("video");
+    });
+}
+
+} // namespace
 
 std::vector<CameraDevice> CameraDevice::fromSources(const std::vector<std::string>& sources) {
     std::vector<CameraDevice> cameras;
@@ -16,14 +29,16 @@ std::vector<CameraDevice> CameraDevice::fromSources(const std::vector<std::strin
 }
 
 std::vector<CameraDevice> CameraDevice::ofSystem() {
+    if (!hasVideoNode())
+        return {};
     av_log_set_level(AV_LOG_FATAL);
-    avdevice_register_all();
+    CaptureLibrary::registerAll();
     AVDeviceInfoList* list = nullptr;
-    const int count = avdevice_list_input_sources(nullptr, "v4l2", nullptr, &list);
+    const int count = CaptureLibrary::listSources(nullptr, "v4l2", nullptr, &list);
     std::vector<std::string> nodes;
     for (int i = 0; i < count; ++i)
         nodes.emplace_back(list->devices[i]->device_name);
-    avdevice_free_list_devices(&list);
+    CaptureLibrary::freeList(&list);
     std::ranges::sort(nodes);
     return fromSources(nodes);
 }

@@ -1,5 +1,7 @@
 #include "device/video/decoder.h"
 
+#include "device/video/capture_library.h"
+
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -7,7 +9,6 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavdevice/avdevice.h>
 #include <libavformat/avformat.h>
 }
 
@@ -24,10 +25,11 @@ int checked(int result, const std::string& path) {
 
 AVFormatContext* openSource(const std::string& path, bool live, int framesPerSecond) {
     av_log_set_level(AV_LOG_FATAL);
+    if (live)
+        CaptureLibrary::registerAll();
     AVFormatContext* source = avformat_alloc_context();
     AVDictionary* options = nullptr;
     if (live) {
-        avdevice_register_all();
         source->flags |= AVFMT_FLAG_NONBLOCK;
         av_dict_set_int(&options, "framerate", framesPerSecond, 0);
     }

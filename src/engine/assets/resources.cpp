@@ -44,10 +44,10 @@ SpriteBorder sliceOf(std::string_view svg) {
 SpritePtr fromSvg(ByteView svg) {
     const Vec2 size = Bitmap::svgSize(svg);
     const float density = size.x * size.y > kLargestDoubled ? 1 : 2;
-    std::optional<Bitmap> bitmap = Bitmap::fromSvg(svg, density);
-    if (!bitmap)
+    const SpritePtr sprite = Sprite::create(Texture::from(
+        [file = Bytes(svg.begin(), svg.end()), density] { return Bitmap::fromSvg(file, density); }));
+    if (!sprite)
         return nullptr;
-    const SpritePtr sprite = Sprite::create(Texture::create(std::move(*bitmap)));
     sprite->density = density;
     sprite->border = sliceOf(asText(svg));
     return sprite;

@@ -14,10 +14,33 @@ namespace {
 /// A longer clip is music: megabytes, of which the output makes its own copy.
 constexpr int kLongestKeptSeconds = 10;
 
+/// Closes the stream.
+AudioClipPtr decodeStream(SDL_RWops* wav) {
+    SDL_AudioSpec format;
+    Uint8* data = nullptr;
+    Uint32 size = 0;
+    if (!SDL_LoadWAV_RW(wav, 1, &format, &data, &size))
+        return nullptr;
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(data, SDL_FreeWAV);
+
+    SDL_AudioCVT conversion;
+    if (size == 0 || SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS,
+                                       2, format.freq) < 0)
+        return nullptr;
+    std::vector<std::int16_t> values((std::size_t{size} * conversion.len_mult + 1) / 2);
+    std::memcpy(values.data(), data, size);
+    conversion.buf = reinterpret_cast<Uint8*>(values.data());
+    conversion.len = static_cast<int>(size);
+    if (SDL_ConvertAudio(&conversion) < 0)
+        return nullptr;
+    values.resize(conversion.len_cvt / 2);
+    return std::make_shared<AudioClip>(std::move(values), format.freq);
+}
+
 AudioClipPtr read(const std::string& path) {
-    const auto bytes = Resources::bytes(path + ".wav");
-    AudioClipPtr clip = bytes ? AudioClip::decode(*bytes) : nullptr;
-    if (bytes && !clip)
+    const auto file = Resources::locate(path + ".wav");
+    AudioClipPtr clip = file ? decodeStream(SDL_RWFromFile(file->c_str(), "rb")) : nullptr;
+    if (file && !clip)
         Log::error("The sound " + path + " is damaged");
     return clip;
 }
@@ -39,26 +62,7 @@ AudioClipPtr AudioClip::load(const std::string& path) {
 }
 
 AudioClipPtr AudioClip::decode(std::span<const std::uint8_t> wav) {
-    SDL_AudioSpec format;
-    Uint8* data = nullptr;
-    Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &format, &data,
-                        &size))
-        return nullptr;
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(data, SDL_FreeWAV);
-
-    SDL_AudioCVT conversion;
-    if (size == 0 || SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS,
-                                       2, format.freq) < 0)
-        return nullptr;
-    std::vector<std::int16_t> values((std::size_t{size} * conversion.len_mult + 1) / 2);
-    std::memcpy(values.data(), data, size);
-    conversion.buf = reinterpret_cast<Uint8*>(values.data());
-    conversion.len = static_cast<int>(size);
-    if (SDL_ConvertAudio(&conversion) < 0)
-        return nullptr;
-    values.resize(conversion.len_cvt / 2);
-    return std::make_shared<AudioClip>(std::move(values), format.freq);
+    return decodeStream(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())));
 }
 
 AudioClip::AudioClip(std::vector<std::int16_t> values, int rate)

@@ -33,15 +33,23 @@ std::vector<Pixel> driverRows(const Bitmap& bitmap, int top, int bottom) {
 } // namespace
 
 TexturePtr Texture::decode(std::span<const std::uint8_t> bytes) {
-    auto bitmap = Bitmap::decode(bytes);
-    return bitmap ? create(std::move(*bitmap)) : nullptr;
+    return from([file = std::vector(bytes.begin(), bytes.end())] { return Bitmap::decode(file); });
+}
+
+TexturePtr Texture::from(Source source) {
+    std::optional<Bitmap> bitmap = source();
+    if (!bitmap)
+        return nullptr;
+    TexturePtr texture = create(std::move(*bitmap));
+    texture->_source = std::move(source);
+    return texture;
 }
 
 int Texture::liveCount() {
     return liveTextures;
 }
 
-Texture::Texture(Bitmap bitmap) : _bitmap(std::move(bitmap)) {
+Texture::Texture(Bitmap bitmap) : _size(bitmap.width(), bitmap.height()), _bitmap(std::move(bitmap)) {
     ++liveTextures;
 }
 
@@ -49,14 +57,24 @@ Texture::~Texture() {
     --liveTextures;
 }
 
+const Bitmap& Texture::bitmap() const {
+    if (_bitmap.empty() && _source)
+        _bitmap = _source().value_or(Bitmap(width(), height()));
+    return _bitmap;
+}
+
 void Texture::update(Bitmap bitmap) {
     _resized = _resized || bitmap.width() != width() || bitmap.height() != height();
+    _size = {bitmap.width(), bitmap.height()};
     _bitmap = std::move(bitmap);
+    _source = nullptr;
     _staleTop = 0;
     _staleBottom = height();
 }
 
 void Texture::update(const Bitmap& part, int left, int top) {
+    bitmap(); // It may have been given up.
+    _source = nullptr;
     _bitmap.paste(part, left, top);
     const int first = std::clamp(top, 0, height());
     _staleTop = _staleTop < _staleBottom ? std::min(_staleTop, first) : first;
@@ -68,7 +86,7 @@ void Texture::bind(Sampling sampling) const {
     glBindTexture(GL_TEXTURE_2D, _object.name());
     if (_resized || _staleTop < _staleBottom)
         upload();
-    if (sampling == Sampling::Shrunk && !_hasSmallerLevels && !_bitmap.empty()) {
+    if (sampling == Sampling::Shrunk && !_hasSmallerLevels && width() > 0 && height() > 0) {
         glGenerateMipmap(GL_TEXTURE_2D);
         _hasSmallerLevels = true;
     }
@@ -83,11 +101,13 @@ void Texture::upload() const {
     const GLenum format = pixelFormat();
     if (_resized) {
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width(), height(), 0, format,
-                     GL_UNSIGNED_BYTE, driverRows(_bitmap, 0, height()).data());
+                     GL_UNSIGNED_BYTE, driverRows(bitmap(), 0, height()).data());
     } else {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, height() - _staleBottom, width(), _staleBottom - _staleTop,
                         format, GL_UNSIGNED_BYTE, driverRows(_bitmap, _staleTop, _staleBottom).data());
     }
+    if (_source)
+        _bitmap = {};
     _resized = _hasSmallerLevels = false;
     _staleTop = _staleBottom = 0;
 }

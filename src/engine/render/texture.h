@@ -3,6 +3,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/gpu_object.h"
 
+#include <functional>
 #include <memory>
 
 namespace Engine {
@@ -17,14 +18,18 @@ public:
     static TexturePtr create(Bitmap bitmap) { return std::make_shared<Texture>(std::move(bitmap)); }
     /// From a picture file's bytes; null when Bitmap::decode refuses them.
     static TexturePtr decode(std::span<const std::uint8_t> bytes);
+    /// The picture is made at once, given up when the driver has it, and made again if it is asked for after
+    /// that. Null when `source` gives none.
+    using Source = std::function<std::optional<Bitmap>()>;
+    static TexturePtr from(Source source);
     static int liveCount();
 
     explicit Texture(Bitmap bitmap);
     ~Texture();
 
-    int width() const { return _bitmap.width(); }
-    int height() const { return _bitmap.height(); }
-    const Bitmap& bitmap() const { return _bitmap; }
+    int width() const { return _size.x; }
+    int height() const { return _size.y; }
+    const Bitmap& bitmap() const;
 
     /// Replaces the picture, whose size may change.
     void update(Bitmap bitmap);
@@ -39,7 +44,9 @@ public:
 private:
     void upload() const;
 
-    Bitmap _bitmap;
+    glm::ivec2 _size;
+    mutable Bitmap _bitmap;
+    Source _source;
     mutable GpuObject _object{GpuObject::Kind::Texture};
     mutable bool _resized = true;
     mutable bool _hasSmallerLevels = false;
