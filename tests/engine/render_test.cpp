@@ -137,7 +137,8 @@ TEST_F(Render, APictureGivenUpToTheDriverIsTintedAndComesBackWhenAskedFor) {
         return yellow;
     });
     const Flat ground({}, filled({0, 0, 100, 100}, kBlue));
-    const Flat flat({}, {.corners = Quad::cornersOf({0, 0, 100, 100}), .texture = texture.get(), .color{1, 0.5f, 1, 1}});
+    const Flat flat(
+        {}, {.corners = Quad::cornersOf({0, 0, 100, 100}), .texture = texture.get(), .color{1, 0.5f, 1, 1}});
     EXPECT_TRUE(looksLike(drawnAt(kMiddle), {1, 0.5f, 0}));
     EXPECT_TRUE(looksLike(drawnAt(kMiddle), {1, 0.5f, 0}));
     EXPECT_EQ(made, 1);
