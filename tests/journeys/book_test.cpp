@@ -48,6 +48,8 @@ TEST_F(Book, ListsCreaturesAndTurnsThroughTheirProfiles) {
     EXPECT_TRUE(plays("Lopple", "TapReaction01"));
 
     // The back key closes one thing at a time.
+    play("press Name\nrun 5\nback\nrun 30");
+    EXPECT_TRUE(game().find("Likes")) << "it ends only the edit";
     play("press Favourite\npress Likes\npress About\nback\npress Previous\nsee 01/02\nrun 30");
     EXPECT_FALSE(PomuData::disableRestart);
     EXPECT_THAT(creatures(), IsEmpty());

@@ -69,6 +69,7 @@ TEST_F(LotteryJourney, WinsNewGoodsAndPlacesThem) {
     expectHeaderAgrees();
 
     // The very last candy buys a draw; after that the notice leads to the shop.
+    PomuData::setIsAdGacha(true); // As a restart from the treasure box's result scene leaves it.
     play("press Lottery");
     drawAndOpen();
     play("press Draw again\nuntil Home\npress Draw\nsee Not enough candy\npress Candy shop\nsee Watch for "

@@ -76,6 +76,8 @@ private:
 
 std::map<int, Gesture> gestures;
 std::vector<bool> touchesOverUi;
+/// An input field had this frame's keys, the back key among them.
+bool wasTyping = false;
 
 void dispatch(const Touch& touch, const HitTest& hitTest) {
     if (touch.phase == Touch::Phase::Began) {
@@ -103,6 +105,7 @@ void dispatchWheel(const HitTest& hitTest) {
 } // namespace
 
 void dispatchInput() {
+    wasTyping = InputField::focused() != nullptr;
     if (InputField* field = InputField::focused())
         Log::guarded(field->name(), [&] { field->readKeyboard(); });
 
@@ -124,7 +127,7 @@ bool isPointerOverUi(size_t touchIndex) {
 }
 
 bool backPressedFor(const SceneObject& object) {
-    return Input::backPressed() && !HitTest().isCovered(object);
+    return Input::backPressed() && !wasTyping && !HitTest().isCovered(object);
 }
 
 } // namespace Engine::Ui

@@ -16,7 +16,7 @@ void dispatchInput();
 bool isPointerOverUi(size_t touchIndex = 0);
 
 /// Whether the back key went down, and nothing that stops fingers all over the screen lies above `object`.
-/// One that is no part of the interface lies under all of it.
+/// One that is no part of the interface lies under all of it. A key that ends an edit does nothing more.
 bool backPressedFor(const SceneObject& object);
 
 } // namespace Engine::Ui
