@@ -24,8 +24,9 @@ void main() { result = )" + expression +
                                "; }"};
 }
 
-/// Up to about this many texels a pixel, plain bilinear sampling leaves none out.
-constexpr float kMaxPlainShrink = 2.4F;
+/// Up to about this many texels a pixel, plain bilinear sampling will do. It takes in the narrowest screens,
+/// where a nine-slice picture's corners would otherwise come out softer than its edges.
+constexpr float kMaxPlainShrink = 2.7F;
 
 Texture::Sampling samplingFor(const Quad& quad) {
     if (quad.texture == nullptr)
