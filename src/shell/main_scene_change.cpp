@@ -66,11 +66,13 @@ void Main::showTip() {
 }
 
 void Main::Finalize() {
-    StopMovie(); // Or it would hide the next scene.
     Kavo::Common::Data::Aging();
     if (!_lastScene.empty())
         World::unload(_lastScene);
-    CloseLightLoading(); // Whoever opened it has gone with the scene.
+    // Whoever would have ended these has gone with the scene.
+    CloseLightLoading();
+    StopMovie();
+    PomuData::disableRestart = false;
     Kavo::Common::Utils::ExtensionGameObject::ClearPrefabs();
     ClearAssetBundles();
     Resources::releaseUnused();

@@ -1,5 +1,6 @@
 #include "data/pomu_data.h"
 #include "device/services.h"
+#include "engine/scene/world.h"
 #include "shell/main.h"
 #include "tests/journeys/journey.h"
 
@@ -94,10 +95,12 @@ TEST_F(TutorialJourney, ANewPlayerGetsOnWithoutTheMovieThatAnEarlierOneUsedUp) {
 TEST_F(TutorialJourney, TheMovieDoesNotStayOverTheTitleAfterARestartThatFails) {
     play(kGuestSignIn);
     play("until Home");
+    ASSERT_TRUE(Engine::World::find("/Movie"));
     server().setFaultHook([](const Standins::Request& request) {
         return Standins::Fault{.httpStatus = request.path == "/api/boot/" ? 503 : 0};
     });
     play("away 5\npress Cancel\nuntil Title");
+    EXPECT_FALSE(Engine::World::find("/Movie"));
     server().setFaultHook({});
     play("press Start\nuntil Home\npress Skip\nsee Hello, keeper!");
 }
