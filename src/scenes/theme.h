@@ -35,8 +35,8 @@ inline constexpr Color kBerry = Color::hex(0xF2566B);
 inline constexpr Color kSky = Color::hex(0x7CC8F5);
 inline constexpr Color kLilac = Color::hex(0xBCA4F2);
 inline constexpr Color kDimmer = Color::hex(0x372C6B, 0.66F);
-/// Multiplies a button that cannot be pressed. It is opaque, or the layers of the button would show through.
-inline constexpr Color kLocked = Color::hex(0xBDB8C2);
+/// Lies over a button that cannot be pressed. Fading the button itself would let its layers show through.
+inline constexpr Color kLocked = kCream.withAlpha(0.62F);
 
 // The pale grounds of tiles and plates.
 inline constexpr Color kPaleRose = Color::hex(0xFFDDE0);

@@ -79,22 +79,22 @@ TEST_F(LotteryJourney, WinsNewGoodsAndPlacesThem) {
 }
 
 TEST_F(LotteryJourney, CountsUpADoubleAndPostsOnlyByTheButton) {
-    arriveOnPlatform([](Player& player) { ownEverything(player, 90); });
+    arriveOnPlatform([](Player& player) { ownEverything(player, 100); });
     play("press Menu\npress Lottery");
     drawAndOpen();
 
-    // From 90 to 220 points: the second of the two levels is reached by the very last point.
+    // From 100 to 360 points: the second of the two levels is reached by the very last point.
     play("see Power up!");
     std::vector<std::string> cheered;
     const auto& level =
         Engine::World::find("/UIRoot/Canvas/OwnedGoods")->findDeep("Level")->require<Engine::Ui::Text>();
-    EXPECT_EQ(level.text(), "1");
+    EXPECT_EQ(level.text(), "2");
     for (int cheer = 0; cheer < 2; ++cheer) {
         game().see("Level up!");
         cheered.push_back(level.text());
         game().waitUntil([&] { return !game().shows("Level up!"); }, "the cheer's end");
     }
-    EXPECT_THAT(cheered, testing::ElementsAre("2", "3"));
+    EXPECT_THAT(cheered, testing::ElementsAre("3", "4"));
 
     play("back\nuntil Home");
     EXPECT_THAT(server().platformPosts(), testing::IsEmpty());

@@ -29,4 +29,9 @@ float range(float low, float high) {
     return low + (high - low) * std::uniform_real_distribution<float>()(generator());
 }
 
+float scatter(float low, float high) {
+    static std::minstd_rand sequence;
+    return low + (high - low) * std::uniform_real_distribution<float>()(sequence);
+}
+
 } // namespace Engine::Random

@@ -11,5 +11,8 @@ void seed(std::uint64_t seed);
 int range(int low, int high);
 /// From `low` to `high`.
 float range(float low, float high);
+/// Likewise, for what is only seen. It has a sequence of its own, because how many sparks fly depends on how
+/// long things take to load, and that must not move the game's luck.
+float scatter(float low, float high);
 
 } // namespace Engine::Random

@@ -7,13 +7,18 @@ namespace Engine {
 namespace {
 
 float drawFrom(Vec2 range) {
-    return Random::range(range.x, range.y);
+    return Random::scatter(range.x, range.y);
+}
+
+Color anyOf(const std::vector<Color>& colors) {
+    const auto index = static_cast<std::size_t>(Random::scatter(0, static_cast<float>(colors.size())));
+    return colors.empty() ? Color{} : colors[index % colors.size()];
 }
 
 /// Evenly spread within so many degrees of +y.
 Vec3 directionWithin(float degrees) {
-    const float up = Random::range(std::cos(glm::radians(degrees)), 1.f);
-    const float around = glm::radians(Random::range(0.f, 360.f));
+    const float up = Random::scatter(std::cos(glm::radians(degrees)), 1.f);
+    const float around = glm::radians(Random::scatter(0.f, 360.f));
     const float out = std::sqrt(std::max(1 - up * up, 0.f));
     return {out * std::cos(around), up, out * std::sin(around)};
 }
@@ -74,7 +79,7 @@ void ParticleEmitter::emit(float count) {
         _particles.push_back(
             {.position = directionWithin(180) * settings.radius * std::cbrt(drawFrom({0, 1})),
              .velocity = directionWithin(settings.spread) * drawFrom(settings.speed),
-             .color = colors.empty() ? Color{} : colors[Random::range(0, static_cast<int>(colors.size()))],
+             .color = anyOf(colors),
              .size = drawFrom(settings.size),
              .angle = 0,
              .spin = drawFrom(settings.spin),

@@ -53,6 +53,7 @@ Node tray(Node parent, CameraCtrl& photo) {
     const auto shutter = icon(foot, "shutter", 116).named("Shutter").at(kBottom, {0, 8});
     const Node recordFace = icon(shutter, "video", 56).at(kCenter);
     photo._btnShutter = pressable(shutter, send(photo, CAMERA_ON_TAKE).sounding("shutter"));
+    photo._btnShutter->disabledTint = Theme::kWhite.withAlpha(0.45F);
 
     constexpr Vec2 kAside{56, 34};
     backButton(foot, send(photo, CAMERA_ON_CLOSE).orBackKey()).at(kBottomLeft, kAside);
@@ -78,7 +79,7 @@ void arControls(Node parent, CameraCtrl& photo) {
 }
 
 void recordingProgress(Node parent, CameraCtrl& photo) {
-    const auto bar = plate(parent, Theme::kCream).size(300, 54).at(kTop, {0, 6 * Theme::kMargin}).hidden();
+    const auto bar = card(parent).size(300, 62).at(kTop, {0, 6 * Theme::kMargin}).hidden();
     photo._barFrame = bar;
     pulse(icon(group(bar, "Lamp").size(36), "record", 36), 0.15F, 1);
     photo._imgBar = gauge(bar, Theme::kBerry);

@@ -34,6 +34,7 @@ void buildHeader(const HomeStage& stage) {
                               .at(kBottomRight, Vec2(Theme::kMargin + 4));
     home._btnPresentBox = presents;
     home._imgPresentNotice = pulse(mark(presents, "notice"), 0.1F).hidden();
+    stage.hideUnderPopups(presents);
     stage.lockInTutorial(presents);
     home._audioTapChara = effect("tick");
 }

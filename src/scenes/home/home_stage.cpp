@@ -33,6 +33,13 @@ HomeStage::HomeStage(SceneObject& scene)
     tutorial._showArrowAnchors.resize(static_cast<std::size_t>(TutorialStop::Confirm) + 1);
 }
 
+void HomeStage::hideUnderPopups(Node control) const {
+    animate(control, [&fade = control.add<Ui::Group>(), shade = dimmer](SceneObject&, float) {
+        const SceneObject& veil = shade->object();
+        fade.alpha = veil.activeSelf() ? 1 - veil.require<Ui::Image>().color.a / Theme::kDimmer.a : 1;
+    });
+}
+
 void HomeStage::lockInTutorial(Handle<Ui::Button> button) const {
     tutorial.DisableButtonArray.push_back(std::move(button));
 }

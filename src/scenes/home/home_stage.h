@@ -19,6 +19,8 @@ enum class TutorialStop { Menu, Goods, Place, Confirm };
 struct HomeStage : Stage {
     explicit HomeStage(SceneObject& scene);
 
+    /// For a control at the foot of the screen, which would poke out from behind a tall popup.
+    void hideUnderPopups(Node control) const;
     /// Nobody can press it until the tutorial is over.
     void lockInTutorial(Handle<Ui::Button> button) const;
     void setTutorialStop(TutorialStop stop, Handle<SceneObject> control) const;

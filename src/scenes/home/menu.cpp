@@ -51,6 +51,7 @@ void buildMenu(const HomeStage& stage) {
                                     {Tone::Coral, Bulk::Huge, "Menu"})
                             .at(kBottom, {0, Theme::kMargin + 4});
     stage.home._btnMenu = opener;
+    stage.hideUnderPopups(opener);
     stage.setTutorialStop(TutorialStop::Menu, opener);
     stage.lockInTutorial(opener); // The thirteenth, after the header's and the menu's.
 }

@@ -43,10 +43,10 @@ std::pair<PopupWidget, Widget<Ui::RawImage>> photoPopup(const HomeStage& stage, 
         return roundButton(actions, icon, send(ctrl, message), {tone, Bulk::Large, caption});
     };
     action("Save", "save", CAMERA_ON_PHOTO_SAVE, Tone::Mint);
-    action("Share", "share", CAMERA_ON_PHOTO_SHARE, Tone::Cream);
+    action("Share", "share", CAMERA_ON_PHOTO_SHARE, Tone::Butter);
     ctrl._btnsVeskTimeline.push_back(
-        action("Timeline", "timeline", CAMERA_ON_PHOTO_VESK_TIMELINE, Tone::Cream));
-    action("Post", "post", CAMERA_ON_PHOTO_TWITTER, Tone::Cream);
+        action("Timeline", "timeline", CAMERA_ON_PHOTO_VESK_TIMELINE, Tone::Lilac));
+    action("Post", "post", CAMERA_ON_PHOTO_TWITTER, Tone::Sky);
     return {window, print};
 }
 

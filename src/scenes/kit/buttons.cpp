@@ -71,6 +71,7 @@ ButtonWidget button(Node parent, const std::string& text, const Press& press, Bu
                               : TextLook{measures.text, Theme::kWhite, 1.5F + measures.text / 18};
     parts.text = word(widget, text, {.look = look});
     width += std::ceil(parts.text->preferredSize().x);
+    paleWhileLocked(widget, measures.height / 2);
     return ButtonWidget(widget, *widget, parts).width(std::max(width, measures.leastWidth));
 }
 
@@ -91,6 +92,7 @@ ButtonWidget roundButton(Node parent, const std::string& name, const Press& pres
         look.size = measures.caption;
         parts.text = word(widget, options.caption, {.look = look}).on(kBottom, {0, isInside ? 35 : 3});
     }
+    paleWhileLocked(widget, measures.diameter / 2);
     return {widget, *widget, parts};
 }
 

@@ -80,6 +80,7 @@ Widget<Ui::Image> pageArrow(Node parent, Handle<InfiniteScroll> pages, int direc
     const auto lit =
         pressable(pillSkin(place, Tone::Butter, kSide), press).named(direction < 0 ? "Previous" : "Next");
     icon(lit, symbol, 34).at(kCenter, {0, 2});
+    paleWhileLocked(lit, kSide / 2);
     return {place, *lit->image()};
 }
 

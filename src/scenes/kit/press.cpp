@@ -4,6 +4,7 @@
 #include "common/ui/small_parts.h"
 #include "engine/core/time.h"
 #include "engine/ui/events.h"
+#include "scenes/kit/pictures.h"
 
 namespace Scenes {
 
@@ -104,7 +105,7 @@ Engine::AudioClipPtr effect(const std::string& name) {
 
 Widget<Ui::Button> pressable(Node node, const Press& press) {
     auto& button = node.add<Ui::Button>();
-    button.disabledTint = Theme::kLocked;
+    button.disabledTint = Theme::kWhite;
     const bool hasFace = &node.content() != &node.object();
     node.object().add<PressMotion>(button, hasFace ? &Ui::Box::of(node.content()) : nullptr);
 
@@ -121,6 +122,15 @@ Widget<Ui::Button> pressable(Node node, const Press& press) {
     }
     button.onClick.connect(press.reply ? answering(node, *press.reply) : press.action);
     return {node, button};
+}
+
+void paleWhileLocked(const Widget<Ui::Button>& button, float radius) {
+    constexpr float kOutline = 1.5F;
+    constexpr float kDiscRadius = 62;
+    const Handle<SceneObject> veil = skin(button, "veil", Theme::kLocked, (radius + kOutline) / kDiscRadius)
+                                         .fill(Ui::Insets::all(-kOutline))
+                                         .hidden();
+    button->onInteractableChanged.connect(*button, [veil](bool isUsable) { veil->setActive(!isUsable); });
 }
 
 } // namespace Scenes

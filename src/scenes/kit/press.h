@@ -44,6 +44,9 @@ Press answer(Answer reply);
 /// sinks.
 Widget<Ui::Button> pressable(Node node, const Press& press);
 
+/// Veils what is on the button so far while it cannot be pressed. `radius` is that of its corners.
+void paleWhileLocked(const Widget<Ui::Button>& button, float radius);
+
 /// For the kit: an effect of content/sound, or none for "".
 Engine::AudioClipPtr effect(const std::string& name);
 

@@ -12,7 +12,6 @@ Handle<Ui::Image> showSlotWhileLocked(const Widget<Ui::Button>& tile) {
     const auto slot = emptySlot(tile.object()).hidden();
     const auto question = picture(slot, "marks/question");
     question->color = Theme::kSand;
-    tile->disabledTint = Theme::kWhite;
     tile->onInteractableChanged.connect(*tile, [slot, face = &tile.content()](bool interactable) {
         slot.object().setActive(!interactable);
         face->setActive(interactable);
@@ -25,6 +24,7 @@ Handle<Ui::Image> showSlotWhileLocked(const Widget<Ui::Button>& tile) {
 ButtonWidget tile(Node parent, const Press& press, TileOptions options) {
     constexpr float kEdge = 1.5F;
     constexpr float kLip = 6;
+    constexpr float kCorner = 22;
     const std::string caption = options.caption.value_or("");
     const Node root = group(parent, caption.empty() ? "Tile" : caption);
     const auto widget = pressable({root.object(), group(root, "Face").object()}, press);
@@ -42,6 +42,8 @@ ButtonWidget tile(Node parent, const Press& press, TileOptions options) {
 
     if (options.isCollectable)
         parts.question = showSlotWhileLocked(widget);
+    else
+        paleWhileLocked(widget, kCorner);
     return {widget, *widget, parts};
 }
 
