@@ -108,6 +108,7 @@ private:
     // The header, in the global slot: home_header.cpp.
     Routine GlobalState();
     Routine GlobalWaitingChargeCandyAndJuwelCtrl();
+    bool isHeaderScreenOpen() const;
     void PerformSyncGoldAndGem();
 
     // The dome, the menu and its screens: home_states.cpp.

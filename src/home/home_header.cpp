@@ -64,6 +64,10 @@ Routine Home::GlobalWaitingChargeCandyAndJuwelCtrl() {
     }
 }
 
+bool Home::isHeaderScreenOpen() const {
+    return NowState(STATE_INDEX_GLOBAL) == &Home::GlobalWaitingChargeCandyAndJuwelCtrl;
+}
+
 void Home::PerformSyncGoldAndGem() {
     roll(*_txtGold, PomuData::gold() - PomuData::bonusGold());
     roll(*_txtGem, PomuData::gem());

@@ -51,6 +51,8 @@ Routine Home::IdleState() {
         if (!msg) {
             if (isHeartbeatDue())
                 co_await sendHeartbeat();
+        } else if (isHeaderScreenOpen()) {
+            // Asked for in the same moment as that screen, which came first.
         } else if (msg->id == ON_TOUCH) {
             PerformTouchMove(msg->ExInfos);
             PerformTouchZoom(msg->ExInfos);
@@ -155,7 +157,9 @@ Routine Home::WaitingCtrlState() {
         _btnMenu->setActive(false);
     _touchCpn->setEnabled(false);
     while (true) {
-        DispatchMsg([&](const GameMsg& msg) { return hearFromScreen(msg); });
+        // What follows a screen would otherwise open over the candy shop.
+        if (!isHeaderScreenOpen())
+            DispatchMsg([&](const GameMsg& msg) { return hearFromScreen(msg); });
         co_await NextFrame{};
     }
 }
