@@ -26,7 +26,8 @@ std::vector<std::string> busyControllers() {
     for (const GameEntity* entity : World::top().getAllInChildren<GameEntity>()) {
         for (const int slot : {GameEntity::STATE_INDEX_GLOBAL, GameEntity::STATE_INDEX_CURRENT}) {
             const std::string state = entity->DebugNowState(slot);
-            if (entity->NowState(slot) && !state.starts_with("IdleState") && !state.starts_with("GlobalState"))
+            if (entity->NowState(slot) && !state.starts_with("IdleState") &&
+                !state.starts_with("GlobalState"))
                 busy.push_back(fmt::format("{}: {}", entity->name(), state));
         }
     }

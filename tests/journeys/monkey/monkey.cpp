@@ -23,8 +23,10 @@ constexpr std::array kWaysOut{"Skip", "Collect", "Next",  "Close", "Later", "Go 
 /// Doors to much else stay attractive however often they were used, and what merely closes a screen is not.
 double appealOf(const Control& control) {
     static const std::map<std::string, double, std::less<>> kAppeal{
-        {"Menu", 25}, {"Camera", 3},  {"Book", 3},    {"Goods", 2},     {"Lottery", 2},  {"Shutter", 3},
-        {"Save", 2}, {"treasure_box_clone", 5},  {"Album", 3},   {"Draw", 4},    {"Close", 0.4},   {"Back", 0.4},   {"WebPage", 0.3}};
+        {"Menu", 25},    {"Camera", 3},  {"Book", 3},    {"Goods", 2},
+        {"Lottery", 2},  {"Shutter", 3}, {"Save", 2},    {"treasure_box_clone", 5},
+        {"Album", 3},    {"Draw", 4},    {"Close", 0.4}, {"Back", 0.4},
+        {"WebPage", 0.3}};
     const auto found = kAppeal.find(control.name);
     return found == kAppeal.end() ? 1 : found->second;
 }
@@ -129,9 +131,12 @@ void Monkey::gesture() {
 }
 
 void Monkey::type() {
-    static const std::vector<std::string> kPieces{
-        "",       " ",  "\u3000",  "Pompom", "ぽむぽむ", "김민수", "Иван",   "مرحبا",      "🌸👩‍👩‍👧",
-        "e\u0301", "\t", "\"\\'--", "{0}{",   "%s%n",     "<b>",    "../../", "\xff\xc3(", std::string(2000, 'W')};
+    static const std::vector<std::string> kPieces{"",        " ",         "\u3000",
+                                                  "Pompom",  "ぽむぽむ",  "김민수",
+                                                  "Иван",    "مرحبا",     "🌸👩‍👩‍👧",
+                                                  "e\u0301", "\t",        "\"\\'--",
+                                                  "{0}{",    "%s%n",      "<b>",
+                                                  "../../",  "\xff\xc3(", std::string(2000, 'W')};
     std::string text;
     for (int pieces = between(1, 3); pieces > 0; --pieces)
         text += kPieces[between(0, static_cast<int>(kPieces.size()) - 1)];
@@ -178,7 +183,8 @@ std::string Monkey::diary() const {
 std::vector<Control> Monkey::reachable() const {
     std::vector<Control> controls = _game.controls();
     std::erase_if(controls, [&](const Control& control) {
-        return std::ranges::any_of(_shunned, [&](const std::string& name) { return control.answersTo(name); });
+        return std::ranges::any_of(_shunned,
+                                   [&](const std::string& name) { return control.answersTo(name); });
     });
     return controls;
 }

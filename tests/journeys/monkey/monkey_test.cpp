@@ -1,5 +1,5 @@
-// Random play. For a long run, set POMU_MONKEY_ACTIONS and POMU_MONKEY_SEED. The seed fixes the choices of the
-// monkey, the game and the server, but not the frame in which an answer arrives.
+// Random play. For a long run, set POMU_MONKEY_ACTIONS and POMU_MONKEY_SEED. The seed fixes the choices of
+// the monkey, the game and the server, but not the frame in which an answer arrives.
 
 #include "common/utils/parse_number.h"
 #include "data/pomu_data.h"
@@ -13,7 +13,6 @@
 #include "tests/support/movie_file.h"
 
 #include <atomic>
-
 
 namespace Testing {
 namespace {
@@ -75,7 +74,8 @@ protected:
         server().setFaultHook([count = std::make_shared<std::atomic<int>>(), seed = _seed](const auto&) {
             std::seed_seq request{seed, ++*count};
             const auto luck = std::mt19937(request)() % 100;
-            return Standins::Fault{.stall = std::chrono::milliseconds(luck < 10 ? 400 : 0), .drop = luck >= 96};
+            return Standins::Fault{.stall = std::chrono::milliseconds(luck < 10 ? 400 : 0),
+                                   .drop = luck >= 96};
         });
     }
 
