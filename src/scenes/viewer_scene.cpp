@@ -10,8 +10,8 @@ using Kavo::Pomu::App::Viewer::Viewer;
 
 namespace {
 
-/// The strip at the bottom where the viewer draws its record button.
-constexpr float kRecordStrip = 108;
+/// The strip at the bottom where the viewer draws its record button, in screen pixels.
+constexpr float kRecordStrip = 104;
 
 /// The camera stands far off, so that at a tenth of its distance it is still outside the models. Its lens
 /// widens on the way in, or the nearest view would show nothing but a foot.
@@ -45,8 +45,10 @@ void studio(SceneObject& root, Viewer& viewer) {
 }
 
 void steps(Node parent, Viewer& viewer) {
-    const auto line =
-        row(parent, {.gap = 8}).width(Theme::kPanelWidth).height(64).at(kBottom, {0, kRecordStrip});
+    const auto line = row(parent, {.gap = 8})
+                          .width(Theme::kPanelWidth)
+                          .height(64)
+                          .at(kBottom, {0, kRecordStrip / Ui::Canvas::scale()});
     const auto step = [&](const char* icon, MsgType message, RoundOptions options) {
         roundButton(line, icon, send(viewer, message).sounding("page"), std::move(options));
     };

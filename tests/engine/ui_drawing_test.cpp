@@ -59,6 +59,18 @@ TEST(UiText, ShrinksBeforeItCuts) {
     EXPECT_THAT(linesOf("あいうえおかきくけこさ", {100, 50}), ElementsAre("あいうえお", "かきくけ…"));
 }
 
+TEST(UiText, NamesInOtherScriptsHaveLettersOfTheirOwn) {
+    Font& font = Font::of(FontWeight::ExtraBold);
+    const auto ink = [&](char32_t character) { return font.render(character, 20, 0, 0).coverage; };
+    for (const char32_t character : std::u32string_view(U"Жλ한กمשक们♪🐻【～"))
+        EXPECT_THAT(ink(character),
+                    testing::AllOf(testing::Not(testing::IsEmpty()), testing::Ne(ink(0x10FFFD))))
+            << encodeUtf8(std::u32string(1, character));
+
+    // Lam and alef make one sign, and the word runs from right to left.
+    EXPECT_THAT(linesOf("Bo \u0633\u0644\u0627\u0645", {300, 30}), ElementsAre("Bo \uFEE1\uFEFC\uFEB3"));
+}
+
 TEST(UiText, DamagedUtf8BecomesReplacementMarks) {
     const std::string sound = "aé猫😀";
     EXPECT_EQ(encodeUtf8(decodeUtf8(sound)), sound);

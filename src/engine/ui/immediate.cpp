@@ -26,6 +26,8 @@ public:
         auto& image = item.require<Image>();
         image.sprite = style.panel;
         image.mode = Image::Mode::Sliced;
+        if (style.panel)
+            image.sliceScale = area.height / scale / style.panel->size().y;
         image.color = style.background;
         auto& label = item.require<Text>();
         label.setText(std::move(text));

@@ -120,10 +120,9 @@ void GoodsSelectCtrl::MakeGoodsSelectItemList(Pages& lst) {
     if (lst.empty())
         lst.resize(Dat::GoodsIconsItemData::pageCount(PomuData::propDic().size()));
     for (int k = 0; const auto& [id, row] : PomuData::propDic()) {
-        if (const MyPropInfo* info = _myPropDic.find(id)) {
+        lst.at(k / kSlots).sprIcons[k % kSlots] = iconOf(id);
+        if (const MyPropInfo* info = _myPropDic.find(id))
             lst.at(k / kSlots).infos[k % kSlots] = *info;
-            lst.at(k / kSlots).sprIcons[k % kSlots] = iconOf(id);
-        }
         ++k;
     }
 }

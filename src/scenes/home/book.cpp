@@ -10,8 +10,6 @@ using Kavo::Pomu::App::Home::Cpnt::CharaIconsItemCpn;
 namespace {
 
 void markSlot(CharaIconsItemCpn& item, int no, const ButtonWidget& slot) {
-    const Node unmet = *slot.question->object().parent();
-    label(unmet, "? ? ?", {.look = Theme::kCaption, .color = Theme::kSand}).height(40).at(kBottom);
     item._txtNumbers[no] =
         word(*slot.object().parent(), "", {.look = {13, Theme::kInk}}).at(kTopLeft, {11, 8});
     item._imgVisiting[no] = bob(icon(slot, "dome", 32).at(kBottomLeft, {4, 38}), {0, 2}, 1.8F);

@@ -8,11 +8,8 @@ void buildHeader(const HomeStage& stage) {
     const auto header = group(stage.hud, "Header");
     home._pnlHeader = header;
 
-    // The banner page takes a share of the screen's height.
-    const float bannerHeight =
-        Theme::kBannerHeight * Ui::Canvas::screenArea().height / Ui::Canvas::kDesignSize.y;
     // What shows until the banner page has come, and in the tutorial.
-    const auto strip = picture(header, "backdrops/banner").size(kFill, bannerHeight).at(kTop);
+    const auto strip = picture(header, "backdrops/banner").size(kFill, bannerHeight()).at(kTop);
     strip->keepsAspect = false;
     strip->blocksPointer = true;
     picture(strip, "logo").size(170, 68).at(kCenter);
@@ -21,7 +18,7 @@ void buildHeader(const HomeStage& stage) {
     home._adGenerationCtrl = banner;
 
     const auto purse = row(header, {.padding = {.left = Theme::kMargin, .right = Theme::kMargin}})
-                           .at(kTop, {0, bannerHeight + Theme::kGap});
+                           .at(kTop, {0, bannerHeight() + Theme::kGap});
     const auto candy = counter(purse, "candy", sendGlobal(home, HOME_ON_CHARGE_CANDY)).named("Candy");
     spacer(purse);
     home._txtGem = counter(purse, "jewel").named("Jewels");

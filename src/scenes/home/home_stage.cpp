@@ -6,6 +6,10 @@
 
 namespace Scenes {
 
+float bannerHeight() {
+    return Theme::kBannerHeight * Ui::Canvas::screenArea().height / Ui::Canvas::kDesignSize.y;
+}
+
 HomeStage::HomeStage(SceneObject& scene)
     : Stage(scene),
       root(scene),

@@ -14,6 +14,9 @@ using Kavo::Pomu::App::Home::Home;
 /// The controls that the tutorial's arrow visits on the way to the first goods, in order.
 enum class TutorialStop { Menu, Goods, Place, Confirm };
 
+/// In design units. The banner page takes a share of the screen's height.
+float bannerHeight();
+
 /// What the screens of the home scene share. Each puts its controller on `logic` and its widgets on `ui`, and
 /// introduces the controller: `stage.home._tuhanCtrl = lottery;`.
 struct HomeStage : Stage {

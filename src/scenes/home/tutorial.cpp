@@ -77,7 +77,7 @@ Node page(Node parent, TutorialCtrl& tutorial, const Page& content, int index) {
     }
     paragraph(speech, content.words);
     if (waits)
-        pulse(button(speech, "Look away", call(&Device::sendToBackgroundAndBack)), 0.03F);
+        pulse(choices(speech, {{"Look away", call(&Device::sendToBackgroundAndBack)}}), 0.03F);
     else
         pulse(label(speech, "Tap to go on", {.look = Theme::kSmall}), 0.04F);
     return sheet;
@@ -107,7 +107,9 @@ void guidance(Node parent, const HomeStage& stage) {
     tutorial.cursor = arrow;
 
     const auto strip =
-        popIn(card(layer).size(Theme::kPanelWidth, 70).at(kTop, {0, 6})).named("Hint").hidden();
+        popIn(card(layer).size(Theme::kPanelWidth, 70).at(kTop, {0, (bannerHeight() - 70) / 2}))
+            .named("Hint")
+            .hidden();
     likeness(strip, kPomi, 64);
     const Handle<Ui::Text> words = label(strip, "", {.look = Theme::kHeading, .align = kLeft});
     animate(parent, [&tutorial, &food = stage.food, layer, strip, words](SceneObject&, float) {

@@ -1,9 +1,27 @@
 #include "scenes/kit/collection.h"
 
+#include "scenes/kit/labels.h"
 #include "scenes/kit/layout.h"
+#include "scenes/kit/pictures.h"
 #include "scenes/kit/tiles.h"
 
 namespace Scenes {
+
+namespace {
+
+/// Hints at what belongs in an empty slot, where the tile would have its picture.
+Handle<Ui::Image> silhouetteBehind(Ui::Image& question) {
+    constexpr Color kShade = Color::hex(0x2A1000, 0.15F); // Nearly black, so that no colour shows.
+    const Node slot = *question.object().parent();
+    label(slot, "? ? ?", {.look = Theme::kCaption, .color = Theme::kSand}).height(44).at(kBottom);
+    const auto shape = portrait(slot).fill({5, 8, 5, 42}).behind();
+    shape->color = kShade;
+    question.color = Theme::kCream;
+    Widget(question.object(), question).size(24, 32).at(kCenter, {0, 10});
+    return shape;
+}
+
+} // namespace
 
 std::vector<ButtonWidget> slotGrid(Node view, IconsItemCpn& item) {
     const Node cells = grid(view, 3, 11);
@@ -16,6 +34,7 @@ std::vector<ButtonWidget> slotGrid(Node view, IconsItemCpn& item) {
                 .named("Slot" + std::to_string(no));
         item._btnIcons[no] = slot;
         item._imgIcons[no] = slot.symbol;
+        item._imgSilhouettes[no] = silhouetteBehind(*slot.question);
         item._txtNames[no] = slot.text;
         tiles.push_back(slot);
     }

@@ -33,7 +33,7 @@ Widget<UiToastCpn> toast(Node parent, std::string name, std::string text) {
     pillSkin(pill, Tone::Cream, kHeight);
     const auto line = label(pill, std::move(text)).fill({22, 0, 22, 5});
     hugText(pill, *line, 60, 200, Theme::kPanelWidth);
-    pill.on(kBottom, {0, 190});
+    pill.at(kCenter, {0, -260});
 
     const Handle<Ui::Group> fade = slide.add<Ui::Group>();
     const auto pose = [fade, pill, line](SceneObject&, float progress) {

@@ -36,10 +36,9 @@ void CharaBookCtrl::MakeItemListData() {
         Page& page = _itemCharaBookLst[place / Page::DATA_LEN];
         const int slot = place++ % Page::DATA_LEN;
         page.hasDic[slot] = true;
-        if (const MyCharaInfo* info = _myCharaDic.find(id)) {
+        page.sprIcons[slot] = iconOf(_charaSprDic, id);
+        if (const MyCharaInfo* info = _myCharaDic.find(id))
             page.infos[slot] = *info;
-            page.sprIcons[slot] = iconOf(_charaSprDic, id);
-        }
     }
 
     _charaProfNoDic = {};

@@ -21,6 +21,7 @@ struct IconsItemData {
     static constexpr std::size_t pageCount(std::size_t rows) { return (rows + DATA_LEN - 1) / DATA_LEN; }
 
     std::array<std::optional<Info>, DATA_LEN> infos;
+    /// Also of the empty slots, which show it as a silhouette.
     std::array<Engine::SpritePtr, DATA_LEN> sprIcons;
 };
 
@@ -41,13 +42,14 @@ public:
     Engine::Handle<Kavo::Common::Game::GameEntity> _sceneLogic;
     Slots<Engine::Ui::Button> _btnIcons;
     Slots<Engine::Ui::Image> _imgIcons;
+    Slots<Engine::Ui::Image> _imgSilhouettes;
     Slots<Engine::Ui::Text> _txtNames;
 
 protected:
     void showSlot(int no, bool isFilled, Engine::SpritePtr icon, std::string name) {
         _btnIcons[no]->setInteractable(isFilled);
         _imgIcons[no]->setEnabled(isFilled);
-        _imgIcons[no]->sprite = std::move(icon);
+        _imgIcons[no]->sprite = _imgSilhouettes[no]->sprite = std::move(icon);
         _txtNames[no]->setText(std::move(name));
     }
 };

@@ -1,108 +1,37 @@
 #include "engine/ui/text/font.h"
 
-#include <SDL_ttf.h>
+#include "engine/ui/text/font_file.h"
 
-#include <algorithm>
-#include <cmath>
-#include <stdexcept>
-#include <string>
-#include <unordered_map>
-#include <utility>
+#include <array>
+#include <filesystem>
+#include <optional>
 
 namespace Engine::Ui {
 namespace {
 
-constexpr int kMeasureSize = 1000;
-
-using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-/// Keeps the font library started for as long as a font is open.
-struct Library {
-    Library() { TTF_Init(); }
-    ~Library() { TTF_Quit(); }
+constexpr std::array kFallbacks{
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", // Greek, Cyrillic, Hebrew, Arabic, signs
+    "/usr/share/fonts/opentype/tlwg/Loma-Bold.otf",         // Thai
+    "/usr/share/fonts/truetype/lohit-devanagari/Lohit-Devanagari.ttf", // Devanagari
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",                  // Chinese, Korean
+    "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf",      // Emoji
 };
 
-Face open(const char* file) {
-    Face face(TTF_OpenFont(file, kMeasureSize), TTF_CloseFont);
-    if (!face)
-        throw std::runtime_error(std::string("Cannot open the font ") + file + " (package fonts-mplus)");
-    TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
-    return face;
-}
-
-/// The smallest picture that holds all the ink of this one.
-GlyphPicture trimmed(const GlyphPicture& whole) {
-    int left = whole.width, right = 0, top = whole.height, bottom = 0;
-    for (int y = 0; y < whole.height; ++y) {
-        for (int x = 0; x < whole.width; ++x) {
-            if (whole.coverage[y * whole.width + x] != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x + 1);
-                top = std::min(top, y);
-                bottom = y + 1;
-            }
-        }
+/// The first of them that has the character. None is opened before it is asked, and none has to be installed.
+FontFile* fallbackFor(char32_t character) {
+    static std::array<std::optional<FontFile>, kFallbacks.size()> files;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!files[i] && std::filesystem::exists(kFallbacks[i]))
+            files[i].emplace(kFallbacks[i]);
+        if (files[i] && files[i]->has(character))
+            return &*files[i];
     }
-    if (left >= right)
-        return {};
-    GlyphPicture picture{right - left, bottom - top, whole.left + left, whole.top - top};
-    for (ptrdiff_t y = top; y < bottom; ++y) {
-        const auto row = whole.coverage.begin() + y * whole.width;
-        picture.coverage.insert(picture.coverage.end(), row + left, row + right);
-    }
-    return picture;
-}
-
-/// Averages blocks of kPhases x kPhases samples into pixels. The pen stands at column `penX` of `samples`,
-/// which may be -kPhases at the least, and the baseline runs above row `baseline`.
-GlyphPicture shrink(const SDL_Surface& samples, int penX, int baseline) {
-    constexpr int kBlock = Font::kPhases;
-    GlyphPicture picture{.left = -(penX + kBlock) / kBlock, .top = baseline / kBlock + 1};
-    const int shiftX = -picture.left * kBlock - penX;
-    const int shiftY = picture.top * kBlock - baseline;
-    picture.width = (samples.w + shiftX) / kBlock + 1;
-    picture.height = (samples.h + shiftY) / kBlock + 1;
-
-    std::vector<uint16_t> sums(static_cast<size_t>(picture.width) * picture.height);
-    for (ptrdiff_t y = 0; y < samples.h; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(samples.pixels) + y * samples.pitch;
-        uint16_t* rowSums = &sums[(y + shiftY) / kBlock * picture.width];
-        for (int x = 0; x < samples.w; ++x)
-            rowSums[(x + shiftX) / kBlock] += row[x];
-    }
-    picture.coverage.resize(sums.size());
-    std::ranges::transform(sums, picture.coverage.begin(), [](int sum) { return sum / (kBlock * kBlock); });
-    return trimmed(picture);
-}
-
-/// The font lacks some marks that Japanese input methods produce; their nearest likes stand in.
-char32_t standIn(TTF_Font* face, char32_t character) {
-    constexpr std::u32string_view kLacking = U"～【】〔〕《》‥";
-    constexpr std::u32string_view kLike = U"〜[]（）『』…";
-    if (TTF_GlyphIsProvided32(face, character) != 0)
-        return character;
-    if (const size_t index = kLacking.find(character); index != kLacking.npos)
-        return kLike[index];
-    return character >= U'！' && character <= U'｝' ? character - U'！' + U'!' : character;
+    return nullptr;
 }
 
 } // namespace
 
-struct Font::Faces {
-    Library library;
-    Face measuring;
-    /// Changing a face's size or outline is slow, and an outlined glyph is placed by the plain one's
-    /// measures.
-    Face plain;
-    Face outlined;
-    std::pair<int, int> sizeAndOutline{kMeasureSize, 0};
-    std::unordered_map<char32_t, float> advances;
-    std::unordered_map<char32_t, float> kernings;
-};
-
-Font::Font(const char* file)
-    : _faces(new Faces{.measuring = open(file), .plain = open(file), .outlined = open(file)}) {}
+Font::Font(const char* path) : _own(std::make_unique<FontFile>(path)) {}
 
 Font::~Font() = default;
 
@@ -115,56 +44,31 @@ Font& Font::of(FontWeight weight) {
     return extraBold;
 }
 
-float Font::advance(char32_t character) {
-    const auto [entry, isNew] = _faces->advances.try_emplace(character);
+const Font::Source& Font::sourceOf(char32_t character) {
+    const auto [entry, isNew] = _sources.try_emplace(character);
     if (isNew) {
-        int advance = 0;
-        TTF_Font* face = _faces->measuring.get();
-        TTF_GlyphMetrics32(face, standIn(face, character), nullptr, nullptr, nullptr, nullptr, &advance);
-        entry->second = static_cast<float>(advance) / kMeasureSize;
+        FontFile* other = _own->has(character) ? nullptr : fallbackFor(character);
+        FontFile* file = other ? other : _own.get();
+        entry->second = {file, file->advance(character)};
     }
     return entry->second;
+}
+
+float Font::advance(char32_t character) {
+    return sourceOf(character).advance;
 }
 
 float Font::kerning(char32_t left, char32_t right) {
     if (left <= ' ' || left > '~' || right <= ' ' || right > '~')
         return 0;
-    const auto [entry, isNew] = _faces->kernings.try_emplace(left << 8 | right);
-    if (isNew) {
-        // The library applies this font's kerning table only to whole strings.
-        const std::string pair{static_cast<char>(left), static_cast<char>(right)};
-        const auto width = [&](int kerned) {
-            int result = 0;
-            TTF_SetFontKerning(_faces->measuring.get(), kerned);
-            TTF_SizeUTF8(_faces->measuring.get(), pair.c_str(), &result, nullptr);
-            return result;
-        };
-        entry->second = static_cast<float>(width(1) - width(0)) / kMeasureSize;
-    }
+    const auto [entry, isNew] = _kernings.try_emplace(left << 8 | right);
+    if (isNew)
+        entry->second = _own->kerning(static_cast<char>(left), static_cast<char>(right));
     return entry->second;
 }
 
 GlyphPicture Font::render(char32_t character, float size, float outline, int phase) {
-    TTF_Font* plain = _faces->plain.get();
-    const auto em = std::max(1, static_cast<int>(std::lround(size * kPhases)));
-    const auto grown = static_cast<int>(std::lround(outline * kPhases));
-    TTF_Font* face = grown > 0 ? _faces->outlined.get() : plain;
-    if (std::exchange(_faces->sizeAndOutline, {em, grown}) != std::pair(em, grown)) {
-        TTF_SetFontSize(plain, em);
-        TTF_SetFontSize(face, em);
-        TTF_SetFontOutline(face, grown);
-    }
-    character = standIn(plain, character);
-
-    // The library moves the pen in when the glyph reaches left of it or above the ascent.
-    int minX = 0, maxY = 0;
-    TTF_GlyphMetrics32(plain, character, &minX, nullptr, nullptr, &maxY, nullptr);
-    const int penX = std::max(0, -minX) + grown - phase;
-    const int baseline = std::max(TTF_FontAscent(plain), maxY) + grown;
-
-    const Surface samples(TTF_RenderGlyph32_Shaded(face, character, {255, 255, 255, 255}, {0, 0, 0, 255}),
-                          SDL_FreeSurface);
-    return samples ? shrink(*samples, penX, baseline) : GlyphPicture{};
+    return sourceOf(character).file->render(character, size, outline, phase);
 }
 
 } // namespace Engine::Ui

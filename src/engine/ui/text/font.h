@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine::Ui {
+
+class FontFile;
 
 enum class FontWeight { ExtraBold, SemiBold };
 
@@ -18,7 +21,7 @@ struct GlyphPicture {
 };
 
 /// One weight of M PLUS 2. Measures are in ems, so text breaks at the same places on every screen.
-/// A character that the font lacks takes the room of the font's "missing" mark.
+/// A character that it lacks comes from another font or, failing that, is the "missing" mark.
 class Font {
 public:
     /// Glyphs are rendered for this many pen positions within a pixel, which keeps small text evenly spaced.
@@ -33,12 +36,20 @@ public:
     /// `phase` / kPhases to the right of a pixel's edge.
     GlyphPicture render(char32_t character, float size, float outline, int phase);
 
-    explicit Font(const char* file);
+    explicit Font(const char* path);
     ~Font();
 
 private:
-    struct Faces;
-    std::unique_ptr<Faces> _faces;
+    struct Source {
+        FontFile* file;
+        float advance;
+    };
+
+    const Source& sourceOf(char32_t character);
+
+    std::unique_ptr<FontFile> _own;
+    std::unordered_map<char32_t, Source> _sources;
+    std::unordered_map<char32_t, float> _kernings;
 };
 
 } // namespace Engine::Ui

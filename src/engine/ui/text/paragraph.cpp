@@ -1,5 +1,7 @@
 #include "engine/ui/text/paragraph.h"
 
+#include <fribidi.h>
+
 #include <algorithm>
 
 namespace Engine::Ui {
@@ -28,15 +30,28 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return before == U'-' || isJapanese(before) || isJapanese(after);
 }
 
-/// `text` without what has no shape: control characters, joiners and variation selectors.
+/// `text` without what has no shape: control characters, joiners, variation selectors and skin tones.
 std::u32string printable(std::u32string_view text) {
     std::u32string result(text);
     std::ranges::replace(result, U'\t', U' ');
     std::erase_if(result, [](char32_t c) {
         return (c < U' ' && c != U'\n') || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
-               (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
+               (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || (c >= 0x1F3FB && c <= 0x1F3FF);
     });
     return result;
+}
+
+/// A line from left to right: Hebrew and Arabic are turned round, and Arabic letters take their joined forms.
+std::u32string asSeen(std::u32string_view line) {
+    if (std::ranges::none_of(line, [](char32_t c) { return c >= U'\u0590' && c < U'\u0900'; }))
+        return std::u32string(line);
+    const std::vector<FriBidiChar> typed(line.begin(), line.end());
+    std::vector<FriBidiChar> seen = typed;
+    FriBidiParType direction = FRIBIDI_PAR_ON;
+    if (fribidi_log2vis(typed.data(), static_cast<FriBidiStrIndex>(typed.size()), &direction, seen.data(),
+                        nullptr, nullptr, nullptr) == 0)
+        return std::u32string(line);
+    return printable(std::u32string(seen.begin(), seen.end())); // A ligature leaves a filler behind.
 }
 
 struct Break {
@@ -97,8 +112,8 @@ Paragraph::Paragraph(Font& font, std::u32string_view text, float maxWidth) {
     for (size_t start = 0; start <= whole.size();) {
         const std::u32string_view rest = std::u32string_view(whole).substr(start);
         const Break found = findBreak(font, rest, maxWidth);
-        const std::u32string_view line = rest.substr(0, found.end);
-        lines.push_back({std::u32string(line), lineWidth(font, line)});
+        const std::u32string line = asSeen(rest.substr(0, found.end));
+        lines.push_back({line, lineWidth(font, line)});
         splitsWord |= found.splitsWord;
         start += found.next;
     }

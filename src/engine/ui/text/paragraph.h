@@ -11,6 +11,7 @@ namespace Engine::Ui {
 /// Text broken into lines. Lengths are in ems.
 struct Paragraph {
     struct Line {
+        /// From left to right, whichever way they are read.
         std::u32string characters;
         float width = 0;
     };
