@@ -1,5 +1,6 @@
 #include "app/window_events.h"
 
+#include "engine/audio/audio_output.h"
 #include "engine/core/application.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
@@ -34,6 +35,11 @@ std::optional<TextInput::Kind> editOf(const SDL_Keysym& key) {
     }
 }
 
+void setMinimised(bool minimised) {
+    Application::setPaused(minimised);
+    AudioOutput::setSuspended(minimised);
+}
+
 } // namespace
 
 WindowEvents::WindowEvents(const Surface& surface) : _surface(surface) {
@@ -64,10 +70,10 @@ void WindowEvents::handle(const SDL_Event& event) {
     case SDL_TEXTEDITING: return Input::post(TextInput{TextInput::Kind::Compose, event.edit.text});
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
-            Application::setPaused(true);
+            setMinimised(true);
         else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
                  event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
-            Application::setPaused(false);
+            setMinimised(false);
     }
 }
 

@@ -177,6 +177,18 @@ TEST_F(Calls, DrawsKeepTheGoodsInStepWithTheServer) {
     }
 }
 
+TEST_F(Calls, APrizeThatOnlyTheServerKnewToBeOwnedJoinsTheGoods) {
+    server.editPlayer([](Player& player) {
+        for (const auto& [id, row] : PomuData::propDic())
+            player.goods[id] = {};
+    });
+    for (int draw = 0; draw < 3; ++draw) {
+        ASSERT_TRUE(call(PomuData::CallGachaBuyApi(1)));
+        const int id = PomuData::gachaResult()->at("asset_id")[0];
+        EXPECT_EQ(PomuData::MakeMyPropInfoDic().at(id).exp, server.player().goods.at(id).exp);
+    }
+}
+
 TEST_F(Calls, BuyingCandyAndADome) {
     server.editPlayer([](Player& player) { player.freeCandy = player.jewels = 5000; });
     const ChargeCandyListItemData pack = PomuData::candyItemDataList().at(1);

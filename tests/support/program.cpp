@@ -31,6 +31,11 @@ Program::Program(const std::string& name, std::vector<std::string> arguments, st
         throw std::system_error(error, std::generic_category(), "cannot start " + name);
 }
 
+bool Program::isRunning() const {
+    siginfo_t ended{};
+    return _process != 0 && waitid(P_PID, _process, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
+}
+
 Outcome Program::wait() {
     int status = 0;
     waitpid(std::exchange(_process, 0), &status, 0);

@@ -19,6 +19,7 @@ public:
 
     /// What it has written so far.
     std::string output() const { return Engine::Files::readText(_folder / "output"); }
+    bool isRunning() const;
     Outcome wait();
     void kill();
 

@@ -22,12 +22,14 @@ void storePrize(Answer& answer) {
 
     answer.change("Prop", [&](Engine::Json& owned) {
         const std::vector<int> ids = Read::GetIntList(owned, "asset_ids");
-        if (isNew) {
+        const auto found = std::ranges::find(ids, id);
+        // Goods won by a draw whose answer was lost are owned already, though they are news here.
+        if (isNew || (found == ids.end() && id != Const::ASSET_CANDY)) {
             owned["asset_ids"].push_back(id);
             owned["level"].push_back(won("level"));
             owned["is_deluxe"].push_back(0);
-            owned["exp"].push_back(0);
-        } else if (const auto found = std::ranges::find(ids, id); found != ids.end()) {
+            owned["exp"].push_back(isNew ? 0 : won("exp"));
+        } else if (found != ids.end()) {
             owned["level"][found - ids.begin()] = won("level");
             owned["exp"][found - ids.begin()] = won("exp");
         }

@@ -72,6 +72,11 @@ std::vector<float> AudioOutput::hear(int samples) {
     return mix;
 }
 
+void AudioOutput::setSuspended(bool suspended) {
+    if (anyOpen)
+        (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(alcGetContextsDevice(alcGetCurrentContext()));
+}
+
 unsigned AudioOutput::current() {
     return anyOpen ? openings : 0;
 }

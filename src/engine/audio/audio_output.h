@@ -24,6 +24,9 @@ public:
     /// The next `samples` of a loopback's mix, left and right interleaved.
     std::vector<float> hear(int samples);
 
+    /// Stops the open output's mixer, which otherwise goes on mixing silence, or starts it again.
+    static void setSuspended(bool suspended);
+
     /// A number that no other opening has had, or 0 while no output is open.
     static unsigned current();
 

@@ -2,6 +2,7 @@
 
 #include "engine/net/transfer.h"
 
+#include <limits>
 #include <list>
 #include <openssl/crypto.h>
 #include <stdexcept>
@@ -9,7 +10,9 @@
 namespace Engine {
 namespace {
 
-constexpr int kIdleWaitMs = 1000;
+constexpr int kBusyWaitMs = 1000;
+/// With nothing to do, the thread sleeps until it is woken.
+constexpr int kIdleWaitMs = std::numeric_limits<int>::max();
 /// Further requests queue, so that a bulk download does not flood its host.
 constexpr long kConnectionsPerHost = 8;
 
@@ -68,7 +71,7 @@ void NetworkThread::run() {
             Transfer::of(message->easy_handle).complete(message->data.result);
         transfers.remove_if([](const Transfer& transfer) { return transfer.isOver(); });
 
-        curl_multi_poll(_multi, nullptr, 0, kIdleWaitMs, nullptr);
+        curl_multi_poll(_multi, nullptr, 0, transfers.empty() ? kIdleWaitMs : kBusyWaitMs, nullptr);
     }
     // Owners that outlive this thread must find their requests done.
     for (auto& exchange : takeWaiting())

@@ -1,0 +1,238 @@
+#include "data/const.h"
+#include "data/pomu_data.h"
+#include "engine/assets/bundle_cache.h"
+#include "engine/core/log.h"
+#include "engine/core/prefs.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "home/home.h"
+#include "shell/main.h"
+#include "signin/account.h"
+#include "standins/server/rules/refusal.h"
+#include "tests/journeys/faults/chores.h"
+#include "tests/journeys/faults/patient_player.h"
+#include "tests/journeys/faults/saboteur.h"
+#include "tests/journeys/faults/thorough.h"
+#include "tests/journeys/journey.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Kavo::Pomu::App;
+using Standins::Refusal;
+using Testing::Chore, Testing::Ledger, Testing::PatientPlayer, Testing::Saboteur;
+using Answer = PatientPlayer::Answer;
+
+/// A way to fail, and what the player says to it.
+struct Mishap {
+    std::string name;
+    Standins::Fault fault;
+    Answer answer;
+
+    friend void PrintTo(const Mishap& mishap, std::ostream* out) { *out << mishap.name; }
+};
+
+/// To anything but a game call, a refusal is a good status with a body that makes no sense.
+std::vector<Mishap> allMishaps() {
+    const std::pair<std::string, Standins::Fault> faults[] = {
+        {"Dropped", {.drop = true}},
+        {"HttpError", {.httpStatus = 503}},
+        {"Refused", {.refusal = static_cast<int>(Refusal::Malformed)}},
+        {"SentToTitle", {.refusal = static_cast<int>(Refusal::AccessToken)}},
+        {"AnswerLost", {.dropAnswer = true}}};
+    std::vector<Mishap> mishaps;
+    for (const auto& [name, fault] : faults) {
+        mishaps.push_back({name + "AndGivenUp", fault, Answer::GiveUp});
+        mishaps.push_back({name + "AndRetried", fault, Answer::Retry});
+    }
+    return mishaps;
+}
+
+Mishap mishapNamed(std::string_view name) {
+    const std::vector<Mishap> mishaps = allMishaps();
+    return mishaps.at(std::ranges::find(mishaps, name, &Mishap::name) - mishaps.begin());
+}
+
+std::vector<Chore> choresToTry() {
+    std::vector<Chore> chores = Testing::allChores();
+    if (!Testing::isThorough())
+        std::erase_if(chores, [](const Chore& chore) { return chore.sample.request == 0; });
+    return chores;
+}
+
+class FailedRequests : public Testing::Journey, public testing::WithParamInterface<Chore> {
+protected:
+    const Chore& chore = GetParam();
+
+    void SetUp() override {
+        chore.isOnPlatform ? arriveOnPlatform() : arriveAsGuest();
+        _model = server().player();
+        _model.freeCandy = 900;
+        _model.jewels = 30;
+        _model.presents.clear();
+    }
+
+    /// Does the chore with its request `number` failing. False when it makes no such request.
+    bool tryWith(int number, const Mishap& mishap) {
+        prepare();
+        const Ledger before = ledger();
+        const std::size_t accounts = server().playerIds().size();
+        Saboteur saboteur(server());
+        saboteur.arm(number, mishap.fault, requestsOfChore());
+        PatientPlayer player(game(), {.isOnPlatform = chore.isOnPlatform,
+                                      .answer = mishap.answer,
+                                      .expectsTrouble = [&] { return !saboteur.victim().empty(); },
+                                      .watchFor = chore.claim});
+        const bool gotThrough = player.follow(chore.script);
+        saboteur.disarm();
+        player.goHome();
+
+        const std::string victim = saboteur.victim();
+        SCOPED_TRACE(victim);
+        EXPECT_TRUE(player.wasTold() || !victim.starts_with("/api/")) << "the failure was swallowed";
+        EXPECT_TRUE(isDone(before) || !player.sawText()) << "a success that did not happen";
+        // A call whose answer was lost is carried out twice, which may be refused or undo the first.
+        if (victim.empty() || (player.wasTold() && !player.gaveUp() && !mishap.fault.dropAnswer))
+            EXPECT_TRUE(gotThrough && isDone(before)) << "nothing kept it from being done";
+        if (!isDone(before) || (!chore.isDone && chore.start == Chore::Start::AtHome && !gotThrough)) {
+            PatientPlayer undisturbed = plainPlayer();
+            EXPECT_TRUE(undisturbed.follow(chore.script));
+            undisturbed.goHome();
+            EXPECT_TRUE(isDone(before)) << "it could not be made up for";
+        }
+
+        // What the server has done without a word reaches the game with the next boot.
+        if (mishap.fault.dropAnswer || chore.start == Chore::Start::SignedOut)
+            restart();
+        expectAgreement();
+        if (chore.start != Chore::Start::SignedOut || chore.isOnPlatform)
+            EXPECT_EQ(server().playerIds().size(), accounts);
+        return !victim.empty();
+    }
+
+private:
+    PatientPlayer plainPlayer() { return {game(), {.isOnPlatform = chore.isOnPlatform}}; }
+
+    static std::int64_t playerId() { return std::stoll(Prefs::getString(PomuData::kUserIdPref)); }
+
+    Ledger ledger() {
+        const auto posts = std::ranges::count(server().platformPosts(), "timeline",
+                                              &Standins::PlatformPost::recipient);
+        return {server().player(playerId()), static_cast<std::size_t>(posts)};
+    }
+
+    bool isDone(const Ledger& before) { return !chore.isDone || chore.isDone(before, ledger()); }
+
+    void restart() { ASSERT_TRUE(plainPlayer().follow("away 61\nuntil Title\nhome")); }
+
+    /// Every try begins with the same player in the same place.
+    void prepare() {
+        const auto reset = [&](Standins::Player& player) {
+            const Standins::Player old = std::exchange(player, _model);
+            player.id = old.id;
+            player.allowance.day = old.allowance.day;
+            player.bowl.emptyAt += old.countedUntil - player.countedUntil;
+            player.countedUntil = old.countedUntil;
+            chore.setUp(player);
+        };
+        server().editPlayer(reset, playerId());
+        if (chore.start == Chore::Start::AtHome)
+            restart();
+        while (chore.start == Chore::Start::WithTreasureBox) {
+            PomuData::isCheckedAd = false;
+            restart();
+            if (game().find(Const::TREASURE_PREFAB_NAME))
+                break;
+        }
+        if (chore.start == Chore::Start::SignedOut)
+            Common::Account::Drop(Common::AccountType::NONE);
+        if (chore.start == Chore::Start::SignedOut || chore.start == Chore::Start::AtTitle) {
+            Main::SceneChange("", Const::SCENE_TITLE);
+            game().waitUntil([&] { return game().scene() == Const::SCENE_TITLE; }, "the title");
+        }
+        if (chore.downloads)
+            BundleCache::clear();
+    }
+
+    /// One portrait stands for all.
+    Saboteur::Filter requestsOfChore() const {
+        return [downloads = chore.downloads, portraits = 0](const std::string& path) mutable {
+            if (path.starts_with("/icons/"))
+                return !downloads && ++portraits == 1;
+            return path.starts_with("/assets/") == downloads;
+        };
+    }
+
+    void expectAgreement() {
+        const Ledger truth = ledger();
+        const auto& home = *World::findComponent<Home::Home>();
+        game().waitUntil(
+            [&] {
+                return home._txtGold->text() == std::to_string(truth.candy()) &&
+                       home._txtGem->text() == std::to_string(truth.player.jewels);
+            },
+            "the header to agree with the server");
+        EXPECT_EQ(truth.player.tutorialStep, Standins::kTutorialFinished);
+        EXPECT_EQ(PomuData::domeId(), truth.player.dome.id);
+        EXPECT_EQ(PomuData::MakeMyPropInfoDic().size(), truth.player.goods.size());
+        const MotionSlots slots = PomuData::motionInfos();
+        for (std::size_t position = 0; position < slots.size(); ++position)
+            EXPECT_EQ(slots[position].has_value(), truth.player.dome.motions.at(position) != 0) << position;
+        for (const auto& [id, creature] : PomuData::MakeMyCharaInfoDic())
+            EXPECT_EQ(creature.isFav, id == truth.player.favourite);
+        EXPECT_FALSE(PomuData::disableRestart) << "a long pause would no longer restart the game";
+        EXPECT_EQ(Log::faultCount(), 0);
+    }
+
+    Standins::Player _model;
+};
+
+TEST_P(FailedRequests, LeaveTheGameUsableAndTruthful) {
+    const std::vector<Mishap> mishaps = allMishaps();
+    int tries = 0;
+    const auto attempt = [&](int number, const Mishap& mishap) {
+        const std::string name = fmt::format("request {}, {}", number, mishap.name);
+        SCOPED_TRACE(name);
+        try {
+            const bool hasStruck = tryWith(number, mishap);
+            tries += hasStruck;
+            return hasStruck && !HasFailure();
+        } catch (const Drive::Failure& failure) {
+            ADD_FAILURE() << failure.what();
+            return false;
+        }
+    };
+    int requests = 0;
+    if (Testing::isThorough()) {
+        while (std::ranges::all_of(mishaps, std::bind_front(attempt, requests + 1)))
+            ++requests;
+    } else {
+        requests += attempt(chore.sample.request, mishapNamed(chore.sample.mishap));
+    }
+    EXPECT_GT(requests, 0);
+    fmt::print("{}: {} requests failed in {} tries\n", chore.name, requests, tries);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChore, FailedRequests, testing::ValuesIn(choresToTry()),
+                         testing::PrintToStringParamName());
+
+/// The manifest, the master data and the terms come once in a run, so each try is a run of its own.
+class FailedStartUp : public Testing::Journey, public testing::WithParamInterface<std::tuple<int, Mishap>> {};
+
+TEST_P(FailedStartUp, LeadsToTheWelcomeView) {
+    const auto& [number, mishap] = GetParam();
+    Saboteur saboteur(server());
+    saboteur.arm(number, mishap.fault, [](const std::string&) { return true; });
+    const auto getsThrough = [&, answer = mishap.answer] {
+        return PatientPlayer(game(), {.answer = answer}).follow("press Start\npress Agree\nsee Play as a guest");
+    };
+    EXPECT_TRUE(getsThrough() || getsThrough() || getsThrough());
+    EXPECT_TRUE(Main::isInitEnd());
+    EXPECT_NE(saboteur.victim(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRequest, FailedStartUp,
+                         testing::Combine(testing::Range(1, 4),
+                                          testing::ValuesIn(Testing::isThorough() ? allMishaps() : std::vector{mishapNamed("RefusedAndGivenUp")})));
+
+} // namespace
