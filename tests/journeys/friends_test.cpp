@@ -223,7 +223,7 @@ TEST_F(FriendsJourney, FailedCallsLeaveNoDeadEnd) {
     mend("/friend/invite/done/");
 
     KXCoreLite::Kit::call<"KXCoreLite_failNext">(31);
-    play("press Invite\npress Send\npress Collect");
+    play("press Invite\npress Send\nsee Message not sent\npress Collect");
     EXPECT_EQ(server().platformPosts().size(), 1);
     EXPECT_EQ(server().player().invited, std::set{7});
 }

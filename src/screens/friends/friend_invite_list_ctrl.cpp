@@ -20,6 +20,7 @@ namespace {
 constexpr const char* kTemplateId = "kxpomu_invite01";
 constexpr int kRewardTitle = 701001;
 constexpr int kRewardClosing = 701002;
+constexpr int kUndeliveredTitle = 701003;
 
 } // namespace
 
@@ -93,6 +94,7 @@ Routine FriendInviteListCtrl::invite() {
     if (PomuData::isApiError)
         co_return;
 
+    _isDelivered = false;
     try {
         sendInviteMessage();
     } catch (const std::runtime_error& failure) {
@@ -125,6 +127,7 @@ void FriendInviteListCtrl::sendInviteMessage() {
 
     const auto answered = [this](bool isSuccess, const Copy<Error>& error) {
         Debug::Log(fmt::format("sendMessage callback: {}", isSuccess));
+        _isDelivered = isSuccess;
         is_send_vesk_message = true;
         if (!isSuccess && error)
             Debug::Log(
@@ -135,7 +138,7 @@ void FriendInviteListCtrl::sendInviteMessage() {
 
 Routine FriendInviteListCtrl::showReward() {
     const auto& [title, amount, closing] = _txtGetCandy;
-    title->setText(PomuData::messageText(kRewardTitle));
+    title->setText(PomuData::messageText(_isDelivered ? kRewardTitle : kUndeliveredTitle));
     amount->setText(std::to_string(PomuData::inviteCandyNum()));
     closing->setText(PomuData::messageText(kRewardClosing));
     return tell(_popGetCandy);

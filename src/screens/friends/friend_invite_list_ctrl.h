@@ -47,6 +47,8 @@ private:
     std::string _invite_userid;
     /// The login kit has answered, for better or worse.
     bool is_send_vesk_message = false;
+    /// A message that the platform did not take is rewarded too, but not announced as sent.
+    bool _isDelivered = false;
 };
 
 } // namespace Kavo::Pomu::App::Common::Ctrl

@@ -112,11 +112,13 @@ bool PatientPlayer::answerFailure() {
     }
     if (std::ranges::none_of(kBadNews, [&](std::string_view news) { return shows(news); }))
         return false;
-    _wasTold = _gaveUp = true;
-    if (retries)
-        tap(find("OK"));
-    else if (find("OK"))
+    _wasTold = true;
+    if (retries) {
+        _gaveUp |= tap(find("OK"));
+    } else if (isAtRest(find("OK"))) {
         _game.back();
+        _gaveUp = true;
+    }
     return true;
 }
 
@@ -125,12 +127,18 @@ const Drive::Control* PatientPlayer::find(std::string_view what) const {
     return found == _controls.end() ? nullptr : &*found;
 }
 
-bool PatientPlayer::tap(const Drive::Control* control) {
+bool PatientPlayer::isAtRest(const Drive::Control* control) {
     const auto before = std::exchange(_aim, control ? std::optional(*control) : std::nullopt);
     _looksAtAim = control && before && before->path == control->path ? _looksAtAim + 1 : 0;
     if (_looksAtAim == 0 || (before->rect != control->rect && _looksAtAim < kLongestAim))
         return false;
     _aim.reset();
+    return true;
+}
+
+bool PatientPlayer::tap(const Drive::Control* control) {
+    if (!isAtRest(control))
+        return false;
     _game.tap(control->point);
     return true;
 }

@@ -40,6 +40,7 @@ private:
     void look();
     bool answerFailure();
     const Drive::Control* find(std::string_view what) const;
+    bool isAtRest(const Drive::Control* control);
     /// Taps a control once it has come to rest. False while it has not.
     bool tap(const Drive::Control* control);
     bool shows(std::string_view text) const;
