@@ -33,7 +33,8 @@ Program::Program(const std::string& name, std::vector<std::string> arguments, st
 
 bool Program::isRunning() const {
     siginfo_t ended{};
-    return _process != 0 && waitid(P_PID, _process, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == 0;
+    return _process != 0 && waitid(P_PID, _process, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           ended.si_pid == 0;
 }
 
 Outcome Program::wait() {

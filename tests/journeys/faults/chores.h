@@ -18,7 +18,7 @@ struct Ledger {
 /// One thing that a player sets out to do, with the server's help. Together, the chores make every call
 /// that a tap can lead to.
 struct Chore {
-    enum class Start { AtHome, WithTreasureBox, AtTitle, SignedOut };
+    enum class Start { AtHome, HeartbeatDue, WithTreasureBox, AtTitle, SignedOut };
 
     const char* name;
     bool isOnPlatform = false;
@@ -33,11 +33,6 @@ struct Chore {
     const char* claim = "";
     /// Whether it really is. Without one, the chore leaves no trace.
     std::function<bool(const Ledger& before, const Ledger& now)> isDone;
-    /// The one try of the short form, which leaves out a chore without one.
-    struct {
-        int request = 0;
-        std::string_view mishap;
-    } sample;
 
     friend void PrintTo(const Chore& chore, std::ostream* out) { *out << chore.name; }
 };

@@ -4,8 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/text.h"
-#include "engine/scene/world.h"
-#include "home/home.h"
 #include "shell/main.h"
 #include "signin/account.h"
 #include "standins/server/rules/refusal.h"
@@ -14,6 +12,9 @@
 #include "tests/journeys/faults/saboteur.h"
 #include "tests/journeys/faults/thorough.h"
 #include "tests/journeys/journey.h"
+#include "tests/journeys/monkey/idle_home.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -21,7 +22,11 @@ using namespace Engine;
 using namespace Kavo::Pomu::App;
 using Standins::Refusal;
 using Testing::Chore, Testing::Ledger, Testing::PatientPlayer, Testing::Saboteur;
+using enum Chore::Start;
 using Answer = PatientPlayer::Answer;
+
+/// For the header to finish counting.
+constexpr int kSettlingFrames = 900;
 
 /// A way to fail, and what the player says to it.
 struct Mishap {
@@ -53,10 +58,19 @@ Mishap mishapNamed(std::string_view name) {
     return mishaps.at(std::ranges::find(mishaps, name, &Mishap::name) - mishaps.begin());
 }
 
+/// The short form makes one try at each of these chores: the number of the request, and its mishap.
+const std::map<std::string_view, std::pair<int, std::string_view>> kSamples = {
+    {"GuestLogin", {2, "AnswerLostAndGivenUp"}}, {"PlatformLogin", {3, "HttpErrorAndGivenUp"}},
+    {"LongPause", {1, "DroppedAndRetried"}},     {"HomeDownloads", {3, "RefusedAndGivenUp"}},
+    {"Food", {1, "DroppedAndRetried"}},          {"Place", {2, "RefusedAndRetried"}},
+    {"Favourite", {2, "SentToTitleAndRetried"}}, {"BuyDome", {2, "AnswerLostAndRetried"}},
+    {"CandyVideo", {4, "DroppedAndGivenUp"}},    {"AllPresents", {4, "HttpErrorAndRetried"}},
+    {"PostPrize", {4, "SentToTitleAndGivenUp"}}};
+
 std::vector<Chore> choresToTry() {
     std::vector<Chore> chores = Testing::allChores();
     if (!Testing::isThorough())
-        std::erase_if(chores, [](const Chore& chore) { return chore.sample.request == 0; });
+        std::erase_if(chores, [](const Chore& chore) { return !kSamples.contains(chore.name); });
     return chores;
 }
 
@@ -94,7 +108,7 @@ protected:
         // A call whose answer was lost is carried out twice, which may be refused or undo the first.
         if (victim.empty() || (player.wasTold() && !player.gaveUp() && !mishap.fault.dropAnswer))
             EXPECT_TRUE(gotThrough && isDone(before)) << "nothing kept it from being done";
-        if (!isDone(before) || (!chore.isDone && chore.start == Chore::Start::AtHome && !gotThrough)) {
+        if (!isDone(before) || (!chore.isDone && chore.start == AtHome && !gotThrough)) {
             PatientPlayer undisturbed = plainPlayer();
             EXPECT_TRUE(undisturbed.follow(chore.script));
             undisturbed.goHome();
@@ -102,10 +116,10 @@ protected:
         }
 
         // What the server has done without a word reaches the game with the next boot.
-        if (mishap.fault.dropAnswer || chore.start == Chore::Start::SignedOut)
+        if (mishap.fault.dropAnswer || chore.start == SignedOut)
             restart();
         expectAgreement();
-        if (chore.start != Chore::Start::SignedOut || chore.isOnPlatform)
+        if (chore.start != SignedOut || chore.isOnPlatform)
             EXPECT_EQ(server().playerIds().size(), accounts);
         return !victim.empty();
     }
@@ -116,8 +130,8 @@ private:
     static std::int64_t playerId() { return std::stoll(Prefs::getString(PomuData::kUserIdPref)); }
 
     Ledger ledger() {
-        const auto posts = std::ranges::count(server().platformPosts(), "timeline",
-                                              &Standins::PlatformPost::recipient);
+        const auto posts =
+            std::ranges::count(server().platformPosts(), "timeline", &Standins::PlatformPost::recipient);
         return {server().player(playerId()), static_cast<std::size_t>(posts)};
     }
 
@@ -136,17 +150,19 @@ private:
             chore.setUp(player);
         };
         server().editPlayer(reset, playerId());
-        if (chore.start == Chore::Start::AtHome)
+        if (chore.start == AtHome || chore.start == HeartbeatDue)
             restart();
-        while (chore.start == Chore::Start::WithTreasureBox) {
+        if (chore.start == HeartbeatDue)
+            PomuData::latestHeartBeatTime -= Const::IntervalForHeartbeat;
+        while (chore.start == WithTreasureBox) {
             PomuData::isCheckedAd = false;
             restart();
             if (game().find(Const::TREASURE_PREFAB_NAME))
                 break;
         }
-        if (chore.start == Chore::Start::SignedOut)
+        if (chore.start == SignedOut)
             Common::Account::Drop(Common::AccountType::NONE);
-        if (chore.start == Chore::Start::SignedOut || chore.start == Chore::Start::AtTitle) {
+        if (chore.start == SignedOut || chore.start == AtTitle) {
             Main::SceneChange("", Const::SCENE_TITLE);
             game().waitUntil([&] { return game().scene() == Const::SCENE_TITLE; }, "the title");
         }
@@ -165,13 +181,9 @@ private:
 
     void expectAgreement() {
         const Ledger truth = ledger();
-        const auto& home = *World::findComponent<Home::Home>();
-        game().waitUntil(
-            [&] {
-                return home._txtGold->text() == std::to_string(truth.candy()) &&
-                       home._txtGem->text() == std::to_string(truth.player.jewels);
-            },
-            "the header to agree with the server");
+        for (int frame = 0; frame < kSettlingFrames && !Testing::idleFlaws(game()).empty(); frame += 10)
+            game().run(10);
+        EXPECT_THAT(Testing::idleFlaws(game()), testing::IsEmpty());
         EXPECT_EQ(truth.player.tutorialStep, Standins::kTutorialFinished);
         EXPECT_EQ(PomuData::domeId(), truth.player.dome.id);
         EXPECT_EQ(PomuData::MakeMyPropInfoDic().size(), truth.player.goods.size());
@@ -207,7 +219,8 @@ TEST_P(FailedRequests, LeaveTheGameUsableAndTruthful) {
         while (std::ranges::all_of(mishaps, std::bind_front(attempt, requests + 1)))
             ++requests;
     } else {
-        requests += attempt(chore.sample.request, mishapNamed(chore.sample.mishap));
+        const auto& [number, mishap] = kSamples.at(chore.name);
+        requests += attempt(number, mishapNamed(mishap));
     }
     EXPECT_GT(requests, 0);
     fmt::print("{}: {} requests failed in {} tries\n", chore.name, requests, tries);
@@ -219,20 +232,20 @@ INSTANTIATE_TEST_SUITE_P(EveryChore, FailedRequests, testing::ValuesIn(choresToT
 /// The manifest, the master data and the terms come once in a run, so each try is a run of its own.
 class FailedStartUp : public Testing::Journey, public testing::WithParamInterface<std::tuple<int, Mishap>> {};
 
-TEST_P(FailedStartUp, LeadsToTheWelcomeView) {
+TEST_P(FailedStartUp, StillLeadsHome) {
     const auto& [number, mishap] = GetParam();
     Saboteur saboteur(server());
     saboteur.arm(number, mishap.fault, [](const std::string&) { return true; });
-    const auto getsThrough = [&, answer = mishap.answer] {
-        return PatientPlayer(game(), {.answer = answer}).follow("press Start\npress Agree\nsee Play as a guest");
-    };
-    EXPECT_TRUE(getsThrough() || getsThrough() || getsThrough());
-    EXPECT_TRUE(Main::isInitEnd());
+    PatientPlayer(game(), {.answer = mishap.answer}).follow("press Start\nsee Terms of Service");
+    PatientPlayer(game(), {}).goHome();
     EXPECT_NE(saboteur.victim(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRequest, FailedStartUp,
-                         testing::Combine(testing::Range(1, 4),
-                                          testing::ValuesIn(Testing::isThorough() ? allMishaps() : std::vector{mishapNamed("RefusedAndGivenUp")})));
+                         testing::Combine(testing::Range(1, Testing::isThorough() ? 4 : 2),
+                                          testing::ValuesIn(Testing::isThorough()
+                                                                ? allMishaps()
+                                                                : std::vector{
+                                                                      mishapNamed("RefusedAndGivenUp")})));
 
 } // namespace

@@ -94,7 +94,8 @@ TEST_P(Killed, TheNextStartHasTheAccountAndEverySavedPhoto) {
     player.goHome();
     EXPECT_FALSE(player.wasTold());
     // A guest whose sign-up was never answered has no account yet, whatever the server has made for it.
-    if (!accounts.empty() && (isOnPlatform || hadCredentials || std::ranges::count(played, "until Home") > 0)) {
+    if (!accounts.empty() &&
+        (isOnPlatform || hadCredentials || std::ranges::count(played, "until Home") > 0)) {
         EXPECT_EQ(server().playerIds(), accounts);
         EXPECT_EQ(Prefs::getString(PomuData::kUserIdPref), std::to_string(accounts.at(0)));
     }

@@ -27,9 +27,9 @@ constexpr std::string_view kBadNews[] = {"try again", "sign in again", "Load Dat
 using Ways = std::vector<std::string_view>;
 const Ways kGuestWays = {"Carry on", "Yes", "Guest", "Play as a guest", "OK", "Agree", "Start"};
 const Ways kPlatformWays = {"OK", "Sign in with Vesk", "Agree", "Start"};
-const Ways kTutorialWays = {"OK",   "Skip",  "Collect", "Next",  "Look away", "Refill",
+const Ways kTutorialWays = {"OK",  "Skip",  "Collect", "Next",  "Look away", "Refill",
                             "Yes", "Ring3", "Place",   "Slot3", "Goods",     "Menu"};
-const Ways kWaysOut = {"OK",   "Collect", "Hooray!", "Later", "Not now",    "No",
+const Ways kWaysOut = {"OK",    "Collect", "Hooray!", "Later", "Not now",    "No",
                        "Close", "Back",    "Home",    "Tap",   "Draw again", "Go home"};
 
 bool isCallUnderWay() {
@@ -39,24 +39,26 @@ bool isCallUnderWay() {
 } // namespace
 
 bool PatientPlayer::follow(std::string_view script) {
-    for (const std::string& line : split(script, '\n')) {
-        const std::string what = line.substr(line.find(' ') + 1);
-        if (line.starts_with("press "))
-            if (!reach(line, [&] { return tap(find(what)); }))
-                return false;
-        if (line.starts_with("see "))
-            if (!reach(line, [&] { return shows(what); }))
-                return false;
-        if (line.starts_with("until "))
-            if (!reach(line, [&] { return _game.scene() == what; }))
-                return false;
-        if (line == "home")
-            goHome();
-        else if (line.starts_with("away ") || line.starts_with("type ") || line.starts_with("drag "))
-            if (const Json answer = Drive::execute(_game, line).value(); answer.at("ok") == false)
-                stuck(line);
+    return std::ranges::all_of(split(script, '\n'), std::bind_front(&PatientPlayer::play, this)) && !_gaveUp;
+}
+
+bool PatientPlayer::play(const std::string& line) {
+    const std::string what = line.substr(line.find(' ') + 1);
+    if (line.starts_with("press "))
+        return reach(line, [&] { return tap(find(what)); });
+    if (line.starts_with("see "))
+        return reach(line, [&] { return shows(what); });
+    if (line.starts_with("until "))
+        return reach(line, [&] { return _game.scene() == what; });
+    if (line == "wait") {
+        int quiet = 0;
+        return reach(line, [&] { return (quiet = isCallUnderWay() ? 0 : quiet + 1) == kQuietLooks; });
     }
-    return !_gaveUp;
+    if (line == "home")
+        goHome();
+    else if (Drive::execute(_game, line).value().at("ok") == false)
+        stuck(line);
+    return true;
 }
 
 bool PatientPlayer::reach(const std::string& line, const std::function<bool()>& isThere) {
@@ -82,7 +84,7 @@ void PatientPlayer::goHome() {
             continue;
         }
         const bool isAtTitle = _game.scene() == "Title";
-        const Ways& ways = isAtTitle ? (_temper.isOnPlatform ? kPlatformWays : kGuestWays)
+        const Ways& ways = isAtTitle                ? (_temper.isOnPlatform ? kPlatformWays : kGuestWays)
                            : PomuData::isTutorial() ? kTutorialWays
                                                     : kWaysOut;
         const Drive::Control* way = shows("Tap the bowl") && !find("Refill") ? find("Esa01(Clone)") : nullptr;
@@ -123,7 +125,8 @@ bool PatientPlayer::answerFailure() {
 }
 
 const Drive::Control* PatientPlayer::find(std::string_view what) const {
-    const auto found = std::ranges::find_if(_controls, [&](const auto& each) { return each.answersTo(what); });
+    const auto found =
+        std::ranges::find_if(_controls, [&](const auto& each) { return each.answersTo(what); });
     return found == _controls.end() ? nullptr : &*found;
 }
 

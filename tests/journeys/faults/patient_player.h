@@ -21,8 +21,9 @@ public:
 
     PatientPlayer(Drive::Driver& game, Temper temper) : _game(game), _temper(std::move(temper)) {}
 
-    /// Plays lines of the driver's language, in which `home` stands for `goHome()`. False when a failure
-    /// made it stop short. Throws `Drive::Failure` when it is stuck for any other reason.
+    /// Plays lines of the driver's language, and two more: `wait`, for the server's answer, and `home`.
+    /// False when a failure made it stop short. Throws `Drive::Failure` when it is stuck for any other
+    /// reason.
     bool follow(std::string_view script);
 
     /// From anywhere to the idle home screen: through the title, a sign-in and the tutorial if need be.
@@ -35,6 +36,7 @@ public:
     bool gaveUp() const { return _gaveUp; }
 
 private:
+    bool play(const std::string& line);
     bool reach(const std::string& line, const std::function<bool()>& isThere);
     /// Lets a few frames pass and reads the screen.
     void look();
