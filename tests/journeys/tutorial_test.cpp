@@ -85,6 +85,17 @@ TEST_F(TutorialJourney, TheDomeHoldsStillAndAFailedRefillIsTriedAgain) {
     EXPECT_EQ(server().player().tutorialStep, Standins::kTutorialFed);
 }
 
+TEST_F(TutorialJourney, LoadingTheSceneAgainAfterTheRefillDoesNotAskForAnother) {
+    server().setFaultHook([](const Standins::Request& request) {
+        return Standins::Fault{.drop = request.path.ends_with("/prop_trampoline")};
+    });
+    play(firstRunThrough("press Ring3") + "press Yes\nsee Load Data Error");
+    server().setFaultHook({});
+    play("press OK\nsee Delicious!");
+    followToTheEnd();
+    expectFinished();
+}
+
 TEST_F(TutorialJourney, ANewPlayerGetsOnWithoutTheMovieThatAnEarlierOneUsedUp) {
     play("until Title");
     Kavo::Pomu::App::Main::DestroyMovie();

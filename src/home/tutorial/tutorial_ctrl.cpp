@@ -26,7 +26,9 @@ Routine TutorialCtrl::Init() {
     if (step > Const::TUTORIAL_RESTART) {
         StateChange(STATE_INDEX_CURRENT, &TutorialCtrl::WaitingState);
     } else {
-        showPage(step == Const::TUTORIAL_END_FOOD ? RETURN_TUTORIAL_NUM : 0);
+        // A scene that is loaded afresh, with no boot between, finds the step that the refill stored.
+        const bool hasFed = step == Const::TUTORIAL_TAP_FOOD || step == Const::TUTORIAL_END_FOOD;
+        showPage(hasFed ? RETURN_TUTORIAL_NUM : 0);
         _tutorialLoading->setActive(step == 0);
         StateChange(STATE_INDEX_CURRENT, &TutorialCtrl::IdleState);
     }
