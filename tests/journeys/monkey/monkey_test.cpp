@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "home/photo/album.h"
+#include "shell/assets/asset_bundle_manager.h"
 #include "tests/journeys/journey.h"
 #include "tests/journeys/monkey/idle_home.h"
 #include "tests/journeys/monkey/monkey.h"
@@ -110,6 +111,9 @@ private:
         for (int move = 0; !settles(); ++move) {
             if (move == kMostMovesHome)
                 throw Drive::Failure("there is no way home");
+            // One who has declined to load the tutorial's bowl again can only restart.
+            if (move == kMostMovesHome / 2 && AssetBundles::AssetBundleManager::HasError())
+                game().away(61);
             monkey.retreat();
             requireNoFault();
         }
