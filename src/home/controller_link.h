@@ -17,10 +17,7 @@ public:
     Kavo::Common::Game::GameEntity* operator->() const { return &*_entity; }
 
     /// Runs the controller's `Init`, if it has one.
-    Engine::Routine Init() const {
-        if (_entity && _init)
-            co_await _init();
-    }
+    Engine::Routine Init() const { return _entity && _init ? _init() : Engine::Routine(); }
 
 private:
     Engine::Handle<Kavo::Common::Game::GameEntity> _entity;

@@ -10,7 +10,6 @@
 namespace Kavo::Pomu::App::Home {
 
 using namespace Engine;
-using Kavo::Common::UI::TouchCpn;
 
 void Home::hookTouch() {
     _touchCpn->Reset();

@@ -63,7 +63,7 @@ public:
                 _childStatus = _childGoal->status;
             if (childGoesOn)
                 continue;
-            child = Engine::Routine();
+            child = {};
 
             own.advance(stopped);
             if (status != GoalStatus::CONTINUE) {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace Engine {
@@ -43,8 +44,9 @@ public:
 
     Routine() = default;
     Routine(Routine&& other) noexcept : _frame(std::exchange(other._frame, {})) {}
-    Routine& operator=(Routine other) noexcept {
-        std::swap(_frame, other._frame);
+    Routine& operator=(Routine&& other) noexcept {
+        Routine old(std::move(other));
+        std::swap(_frame, old._frame);
         return *this;
     }
     ~Routine();
@@ -131,4 +133,24 @@ private:
     bool _held = false;
 };
 
+/// A parameter that would dangle once the call has returned.
+template <class T>
+inline constexpr bool kBorrowed = std::is_reference_v<T> || std::same_as<T, std::string_view>;
+
+/// What may stand first in a routine's parameters besides a value: the object of a method. A lambda is a
+/// const object too, and passes only when it has no captures to lose.
+template <class T, class Object = std::remove_reference_t<T>>
+inline constexpr bool kMethodObject =
+    std::is_lvalue_reference_v<T> && std::is_class_v<Object> &&
+    (!std::is_const_v<Object> || std::is_empty_v<Object> || std::is_base_of_v<Lifetime, Object>);
+
 } // namespace Engine
+
+/// The compiler asks this of every routine, so here the rule on parameters is kept.
+template <class First, class... Rest>
+struct std::coroutine_traits<Engine::Routine, First, Rest...> {
+    static_assert((!Engine::kBorrowed<First> ||
+                   Engine::kMethodObject<First>)&&(!Engine::kBorrowed<Rest> && ...),
+                  "a routine takes its parameters by value, and is never a capturing lambda");
+    using promise_type = Engine::Routine::promise_type;
+};

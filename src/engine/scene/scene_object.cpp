@@ -117,10 +117,6 @@ bool SceneObject::isUnder(const SceneObject& ancestor) const {
     return _parent && (_parent == &ancestor || _parent->isUnder(ancestor));
 }
 
-int SceneObject::siblingIndex() const {
-    return static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin());
-}
-
 void SceneObject::setSiblingIndex(int index) {
     auto& siblings = _parent->_children;
     std::erase(siblings, this);

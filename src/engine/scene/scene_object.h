@@ -62,7 +62,6 @@ public:
 
     /// In drawing order. Copy the list to walk it while the tree changes.
     const std::vector<SceneObject*>& children() const { return _children; }
-    int siblingIndex() const;
     void setSiblingIndex(int index);
     void moveToFirst() { setSiblingIndex(0); }
     void moveToLast() { setSiblingIndex(static_cast<int>(_parent->_children.size())); }

@@ -103,10 +103,6 @@ Vec2 Box::screenToLocal(Vec2 screenPoint) const {
     return Placement::of(object()).toLocal(screenPoint);
 }
 
-Vec2 Box::localToScreen(Vec2 localPoint) const {
-    return Placement::of(object()).toScreen(localPoint);
-}
-
 Rect Box::screenRect() const {
     return Placement::of(object()).bounds();
 }

@@ -56,7 +56,6 @@ public:
 
     /// Between screen pixels and the object's own space, on whatever canvas it is.
     Vec2 screenToLocal(Vec2 screenPoint) const;
-    Vec2 localToScreen(Vec2 localPoint) const;
     /// The upright rectangle around the box, in screen pixels.
     Rect screenRect() const;
 

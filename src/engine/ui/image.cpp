@@ -56,11 +56,6 @@ Rect fitInside(const Rect& area, Vec2 size) {
 
 } // namespace
 
-void Image::fitBoxToSprite() {
-    if (sprite)
-        box().setSize(sprite->size());
-}
-
 void Image::draw(Brush& brush) {
     Rect area = brush.placement().rect;
     if (color.a <= 0 || area.empty())

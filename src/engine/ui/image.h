@@ -17,9 +17,6 @@ public:
         Tiled,
     };
 
-    /// Sizes the box to the sprite.
-    void fitBoxToSprite();
-
     void draw(Brush& brush) override;
     bool catches(Vec2 point) const override;
 
