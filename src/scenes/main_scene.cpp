@@ -37,6 +37,7 @@ void loadingCover(Node parent, Main& main) {
 void alertPopup(Node parent, Main& main) {
     const auto alert = popup(parent, "Alert");
     main._alertPopup = alert;
+    peek(alert, kPomi, kTopLeft);
     icon(alert, "info", 64);
     main._noNetworkCaption = label(alert, "No network connection", {.look = Theme::kHeading}).hidden();
     message(alert);

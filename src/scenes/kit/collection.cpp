@@ -11,7 +11,7 @@ namespace {
 
 /// Hints at what belongs in an empty slot, where the tile would have its picture.
 Handle<Ui::Image> silhouetteBehind(Ui::Image& question) {
-    constexpr Color kShade = Color::hex(0x2A1000, 0.15F); // Nearly black, so that no colour shows.
+    constexpr Color kShade = Color::hex(0x602800, 0.2F); // Dark enough to hide the colours.
     const Node slot = *question.object().parent();
     label(slot, "? ? ?", {.look = Theme::kCaption, .color = Theme::kSand}).height(44).at(kBottom);
     const auto shape = portrait(slot).fill({5, 8, 5, 42}).behind();
