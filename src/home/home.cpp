@@ -11,6 +11,7 @@
 #include "home/tutorial/tutorial_ctrl.h"
 #include "screens/flow.h"
 #include "screens/web/web_view_ctrl.h"
+#include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/prefab_loader.h"
 #include "shell/main.h"
 
@@ -58,6 +59,9 @@ Routine Home::Start() {
         _tutorialCtrl->destroy();
     }
     co_await Main::WaitLoadingAsset(true);
+    // The tutorial locks everything but the bowl, so it cannot make do with what has arrived.
+    if (PomuData::isTutorial() && AssetBundles::AssetBundleManager::HasError())
+        co_return Main::ReSceneChange();
 
     co_await NextFrame{};
     PrefabLoader::AnimateAll(_motionPrefabDic);

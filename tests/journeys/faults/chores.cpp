@@ -41,6 +41,7 @@ std::vector<Chore> sessionChores() {
         {.name = "ShortPause", .script = "away 5\nhome"},
         {.name = "LongPause", .isOnPlatform = true, .script = "away 61\nuntil Title\nhome"},
         {.name = "HomeDownloads", .start = AtTitle, .downloads = true, .script = "home"},
+        {.name = "TutorialDownloads", .start = SignedOut, .downloads = true, .script = "home"},
         {.name = "Pages",
          .script = "press Menu\npress How to\nsee How to play\npress Close\npress Menu\npress News\n"
                    "see The latest"},
@@ -134,7 +135,8 @@ std::vector<Chore> shopChores() {
 std::vector<Chore> friendChores() {
     std::vector<Chore> chores = {
         {.name = "Invite",
-         .script = "press Menu\npress Friends\npress Invite friends\npress Invite\npress Send\npress Collect",
+         .script = "press Menu\npress Friends\nsee Hana\nwait\npress Invite friends\npress Invite\npress "
+                   "Send\npress Collect",
          .claim = "Here's some candy",
          .isDone = changed<&Player::invited>},
         {.name = "VisitAndFeed",

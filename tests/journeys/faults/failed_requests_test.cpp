@@ -61,7 +61,7 @@ Mishap mishapNamed(std::string_view name) {
 /// The short form makes one try at each of these chores: the number of the request, and its mishap.
 const std::map<std::string_view, std::pair<int, std::string_view>> kSamples = {
     {"GuestLogin", {2, "AnswerLostAndGivenUp"}}, {"PlatformLogin", {3, "HttpErrorAndGivenUp"}},
-    {"LongPause", {1, "DroppedAndRetried"}},     {"HomeDownloads", {3, "RefusedAndGivenUp"}},
+    {"LongPause", {1, "DroppedAndRetried"}},     {"TutorialDownloads", {1, "DroppedAndGivenUp"}},
     {"Food", {1, "DroppedAndRetried"}},          {"Place", {2, "RefusedAndRetried"}},
     {"Favourite", {2, "SentToTitleAndRetried"}}, {"BuyDome", {2, "AnswerLostAndRetried"}},
     {"CandyVideo", {4, "DroppedAndGivenUp"}},    {"AllPresents", {4, "HttpErrorAndRetried"}},
@@ -106,9 +106,12 @@ protected:
         EXPECT_TRUE(player.wasTold() || !victim.starts_with("/api/")) << "the failure was swallowed";
         EXPECT_TRUE(isDone(before) || !player.sawText()) << "a success that did not happen";
         // A call whose answer was lost is carried out twice, which may be refused or undo the first.
+        // A download is retried by loading the scene afresh, which leaves the script behind.
         if (victim.empty() || (player.wasTold() && !player.gaveUp() && !mishap.fault.dropAnswer))
-            EXPECT_TRUE(gotThrough && isDone(before)) << "nothing kept it from being done";
+            EXPECT_TRUE((gotThrough || chore.downloads) && isDone(before))
+                << "nothing kept it from being done";
         if (!isDone(before) || (!chore.isDone && chore.start == AtHome && !gotThrough)) {
+            findTreasureBox();
             PatientPlayer undisturbed = plainPlayer();
             EXPECT_TRUE(undisturbed.follow(chore.script));
             undisturbed.goHome();
@@ -139,6 +142,14 @@ private:
 
     void restart() { ASSERT_TRUE(plainPlayer().follow("away 61\nuntil Title\nhome")); }
 
+    /// It comes by chance, and once in a run.
+    void findTreasureBox() {
+        while (chore.start == WithTreasureBox && !game().find(Const::TREASURE_PREFAB_NAME)) {
+            PomuData::isCheckedAd = false;
+            restart();
+        }
+    }
+
     /// Every try begins with the same player in the same place.
     void prepare() {
         const auto reset = [&](Standins::Player& player) {
@@ -150,19 +161,15 @@ private:
             chore.setUp(player);
         };
         server().editPlayer(reset, playerId());
-        if (chore.start == AtHome || chore.start == HeartbeatDue)
+        const bool isAtTitle = chore.start == SignedOut || chore.start == AtTitle;
+        if (!isAtTitle)
             restart();
         if (chore.start == HeartbeatDue)
             PomuData::latestHeartBeatTime -= Const::IntervalForHeartbeat;
-        while (chore.start == WithTreasureBox) {
-            PomuData::isCheckedAd = false;
-            restart();
-            if (game().find(Const::TREASURE_PREFAB_NAME))
-                break;
-        }
+        findTreasureBox();
         if (chore.start == SignedOut)
             Common::Account::Drop(Common::AccountType::NONE);
-        if (chore.start == SignedOut || chore.start == AtTitle) {
+        if (isAtTitle) {
             Main::SceneChange("", Const::SCENE_TITLE);
             game().waitUntil([&] { return game().scene() == Const::SCENE_TITLE; }, "the title");
         }
