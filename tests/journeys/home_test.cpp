@@ -1,6 +1,7 @@
 #include "data/pomu_data.h"
 #include "engine/core/application.h"
 #include "engine/core/json.h"
+#include "engine/input/input.h"
 #include "engine/render/particle_emitter.h"
 #include "home/food/food_panel.h"
 #include "home/home.h"
@@ -170,6 +171,21 @@ TEST_F(HomeJourney, OddAnswersAreShownSoundly) {
     EXPECT_EQ(rows[1]->_imgIcon->color.a, 0);
     rows[1]->UpdateItem(1, log[1]);
     game().waitUntil([&] { return rows[1]->_imgIcon->color.a == 1; }, "Oliver's icon again");
+}
+
+TEST_F(HomeJourney, TwoFingersOpenOneScreen) {
+    using enum Input::FingerEvent::Kind;
+    arriveAsGuest();
+    const Vec2 add = game().find("Add").value().point, presents = game().find("Presents").value().point;
+    for (const auto kind : {Down, Up}) {
+        Input::post(Input::FingerEvent{kind, add, 0});
+        Input::post(Input::FingerEvent{kind, presents, 1});
+        game().run(2);
+    }
+    play("run 120");
+    EXPECT_TRUE(World::find("CandyShop"));
+    EXPECT_FALSE(World::find("PresentWindow"));
+    play("press Close\npress Menu");
 }
 
 TEST_F(HomeJourney, PageMarginsCountInWholeHundredthsOfTheDisplay) {
