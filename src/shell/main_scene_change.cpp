@@ -36,7 +36,12 @@ void Main::changeToTitle() {
 
 Routine Main::_ReSceneChange(bool auto_fadein) {
     _isSceneChanging = true;
-    co_await _SceneChange(_lastScene, auto_fadein);
+    // A tutorial under way can be taken up only from a step that a boot has given.
+    const bool restarts = _lastScene == Const::SCENE_HOME && PomuData::isTutorial() &&
+                          PomuData::tutorialNum() > Const::TUTORIAL_MOVIE_END;
+    if (restarts)
+        PomuData::setIsResume(true);
+    co_await _SceneChange(restarts ? Const::SCENE_TITLE : _lastScene, auto_fadein);
 }
 
 Routine Main::_SceneChange(std::string scene, bool auto_fadein) {

@@ -58,13 +58,19 @@ Mishap mishapNamed(std::string_view name) {
     return mishaps.at(std::ranges::find(mishaps, name, &Mishap::name) - mishaps.begin());
 }
 
-/// The short form makes one try at each of these chores: the number of the request, and its mishap.
-const std::map<std::string_view, std::pair<int, std::string_view>> kSamples = {
-    {"GuestLogin", {2, "AnswerLostAndGivenUp"}}, {"PlatformLogin", {3, "HttpErrorAndGivenUp"}},
-    {"LongPause", {1, "DroppedAndRetried"}},     {"TutorialDownloads", {1, "DroppedAndGivenUp"}},
-    {"Food", {1, "DroppedAndRetried"}},          {"Place", {2, "RefusedAndRetried"}},
-    {"Favourite", {2, "SentToTitleAndRetried"}}, {"BuyDome", {2, "AnswerLostAndRetried"}},
-    {"CandyVideo", {4, "DroppedAndGivenUp"}},    {"AllPresents", {4, "HttpErrorAndRetried"}},
+/// The short form makes only these tries: the chore, the number of the request, and its mishap.
+const std::multimap<std::string_view, std::pair<int, std::string_view>> kSamples = {
+    {"GuestLogin", {2, "AnswerLostAndGivenUp"}},
+    {"PlatformLogin", {3, "HttpErrorAndGivenUp"}},
+    {"LongPause", {1, "DroppedAndRetried"}},
+    {"TutorialDownloads", {1, "DroppedAndGivenUp"}},
+    {"TutorialDownloads", {5, "DroppedAndRetried"}},
+    {"Food", {1, "DroppedAndRetried"}},
+    {"Place", {2, "RefusedAndRetried"}},
+    {"Favourite", {2, "SentToTitleAndRetried"}},
+    {"BuyDome", {2, "AnswerLostAndRetried"}},
+    {"CandyVideo", {4, "DroppedAndGivenUp"}},
+    {"AllPresents", {4, "HttpErrorAndRetried"}},
     {"PostPrize", {4, "SentToTitleAndGivenUp"}}};
 
 std::vector<Chore> choresToTry() {
@@ -226,8 +232,8 @@ TEST_P(FailedRequests, LeaveTheGameUsableAndTruthful) {
         while (std::ranges::all_of(mishaps, std::bind_front(attempt, requests + 1)))
             ++requests;
     } else {
-        const auto& [number, mishap] = kSamples.at(chore.name);
-        requests += attempt(number, mishapNamed(mishap));
+        for (const auto& [name, sample] : kSamples)
+            requests += name == chore.name && attempt(sample.first, mishapNamed(sample.second));
     }
     EXPECT_GT(requests, 0);
     fmt::print("{}: {} requests failed in {} tries\n", chore.name, requests, tries);
