@@ -142,7 +142,7 @@ void levelUpEffect(Node parent, GoodsTuhan& result) {
     const auto cheer = group(parent, "LevelUp").hidden();
     result._levelUpEffect = cheer;
     soundWhenShown(cheer, "levelup");
-    sway(popIn(label(cheer, "Level up!", {.look = {52, Theme::kButter, 5}})), 5, 0.6F);
+    sway(popIn(label(cheer, "Level up!", {.look = {52, Theme::kButter, 5}}).at(kCenter, {0, -80})), 5, 0.6F);
     confetti(cheer, 50, 260);
     const auto pose = [](SceneObject& object, float progress) {
         object.getOrAdd<Ui::Group>().alpha = Engine::clamp01(7 * (0.9F - progress));

@@ -85,17 +85,21 @@ TEST_F(Fingers, TheWheelPinchesUnlessSomethingScrolledByIt) {
         if (consumed)
             Input::consumeWheel();
         float spread = 0;
+        std::optional<float> lastGap;
         for (int frame = 0; frame < 60; ++frame) {
             step();
-            if (const auto& fingers = Input::touches(); fingers.size() == 2)
-                spread += fingers[1].delta.x - fingers[0].delta.x;
+            if (const auto& fingers = Input::touches(); fingers.size() == 2) {
+                EXPECT_EQ(fingers[0].position, Screen::fromDevice({250, 400}));
+                const float gap = glm::distance(fingers[0].position, fingers[1].position);
+                spread += gap - std::exchange(lastGap, gap).value_or(gap);
+            }
         }
         EXPECT_TRUE(Input::touches().empty());
         return spread;
     };
     EXPECT_EQ(spreadBy(1, true), 0);
     EXPECT_NEAR(spreadBy(1, false), 48, 2);
-    EXPECT_NEAR(spreadBy(-6, false), -288, 2);
+    EXPECT_NEAR(spreadBy(-20, false), -960, 2);
 }
 
 TEST(Text, HandlesAnyScriptAndBrokenBytes) {

@@ -4,44 +4,44 @@ namespace Engine {
 
 namespace {
 
-constexpr float kPixelsPerNotch = 24;
-constexpr float kStartReach = 60;
-constexpr float kLeastReach = 4;
+constexpr float kPixelsPerNotch = 48;
+/// Far enough for the fingers never to meet.
+constexpr float kStartGap = 10000;
 constexpr float kEase = 0.3f;
 constexpr int kFirstFinger = -2;
 
 } // namespace
 
 void WheelPinch::turn(float notches, Vec2 pointer) {
-    if (!_down)
-        _center = pointer;
+    if (_phase == Phase::Up)
+        _pointer = pointer;
     _travel += notches * kPixelsPerNotch;
 }
 
 void WheelPinch::step(std::vector<Touch>& touches) {
-    const bool arrived = std::abs(_travel) < 0.5f;
-    if (!_down && arrived)
+    const bool arrived = std::abs(_travel) < 1;
+    // A frame without fingers lies between two pinches, or they would be taken for one that jumps.
+    if (_phase == Phase::Lifting || (_phase == Phase::Up && arrived)) {
+        _phase = Phase::Up;
         return;
+    }
 
     Touch::Phase phase = Touch::Phase::Moved;
-    float move = _travel * kEase;
-    if (!_down) {
+    float move = 0;
+    if (_phase == Phase::Up) {
         phase = Touch::Phase::Began;
-        _reach = kStartReach;
-        move = 0;
-    } else if (arrived || _reach + move < kLeastReach) {
-        // Fingers that have met lift, and land again further apart for the rest of the way.
+        _gap = kStartGap;
+    } else if (arrived) {
         phase = Touch::Phase::Ended;
-        move = 0;
+    } else {
+        move = _travel * kEase;
     }
-    _down = phase != Touch::Phase::Ended;
-    _reach += move;
+    _phase = phase == Touch::Phase::Ended ? Phase::Lifting : Phase::Down;
+    _gap = std::max(_gap + move, 0.f);
     _travel -= move;
 
-    for (const int finger : {0, 1}) {
-        const Vec2 outwards{finger == 0 ? -1 : 1, 0};
-        touches.push_back({kFirstFinger + finger, phase, _center + outwards * _reach, outwards * move, true});
-    }
+    touches.push_back({kFirstFinger, phase, _pointer, Vec2(0), true});
+    touches.push_back({kFirstFinger + 1, phase, _pointer + Vec2(_gap, 0), Vec2(move, 0), true});
 }
 
 } // namespace Engine

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// Turns the wheel into two fingers that spread or close about the pointer.
+/// Turns the wheel into two fingers: the first stays on the pointer, where a pinch is anchored, and the
+/// second moves away or nearer.
 class WheelPinch {
 public:
     void turn(float notches, Vec2 pointer);
@@ -12,12 +13,13 @@ public:
     void step(std::vector<Touch>& touches);
 
 private:
-    Vec2 _center{0};
-    /// From the centre to each finger.
-    float _reach = 0;
-    /// How far each finger has yet to go.
+    enum class Phase { Up, Down, Lifting };
+
+    Vec2 _pointer{0};
+    float _gap = 0;
+    /// How far the second finger has yet to go.
     float _travel = 0;
-    bool _down = false;
+    Phase _phase = Phase::Up;
 };
 
 } // namespace Engine

@@ -42,7 +42,7 @@ std::vector<Page> story() {
         {"Surprise, it's me!", "I'm your first visitor! We always leave some candy to say thank you."},
         {"More toys, more friends", "Win new goods in the lottery. The book keeps everyone you meet.",
          {"lottery", "book", "camera"}},
-        {"Have fun!", "Tap us to say hello, keep the bowl full, and come back often!",
+        {"Have fun!", "Keep the bowl full, then minimise or close the game for a while. See who comes!",
          {}, {kPetal, kDozy, kFrill}},
     };
     // clang-format on
