@@ -21,7 +21,7 @@ namespace {
 using namespace Engine;
 using Kavo::Pomu::App::PomuData;
 
-constexpr int kShortRun = 120;
+constexpr int kShortRun = 90;
 constexpr int kActionsBetweenChecks = 60;
 /// The only way home leads through the rest of the tutorial, so it is left alone for longer.
 constexpr int kActionsForTutorial = 300;
