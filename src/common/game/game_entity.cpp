@@ -22,6 +22,10 @@ private:
 
 } // namespace
 
+GameEntity::~GameEntity() {
+    std::ranges::replace(_ExecLst, this, nullptr);
+}
+
 void GameEntity::onCreate() {
     _ExecLst.emplace_back(this);
 }
@@ -99,20 +103,16 @@ void GameEntity::StateUpdateAll() {
         return;
 
     for (const int idx : {STATE_INDEX_GLOBAL, STATE_INDEX_CURRENT, STATE_INDEX_LATE}) {
-        for (auto node = _ExecLst.begin(); node != _ExecLst.end();) {
-            if (GameEntity* entity = node->get()) {
+        // By index, because a state may create more entities, which this pass steps too.
+        for (std::size_t i = 0; i < _ExecLst.size(); ++i) {
+            if (GameEntity* entity = _ExecLst[i]; entity && entity->alive())
                 entity->StateUpdate(idx);
-                ++node;
-            } else {
-                node = _ExecLst.erase(node);
-            }
         }
     }
-    for (const Handle<GameEntity>& node : _ExecLst) {
-        if (GameEntity* entity = node.get()) {
-            for (auto& queue : entity->mMsgs)
-                queue.Update();
-        }
+    std::erase(_ExecLst, nullptr);
+    for (GameEntity* entity : _ExecLst) {
+        for (auto& queue : entity->mMsgs)
+            queue.Update();
     }
     _GlMsgs.Skip();
     _GlMsgs.Update();

@@ -4,8 +4,6 @@
 #include "common/game/game_msg.h"
 #include "common/store/ring_buffer.h"
 
-#include <list>
-
 namespace Engine {
 struct StateInfo;
 }
@@ -29,6 +27,8 @@ public:
     template <class T>
     using State = Engine::Routine (T::*)();
     using Sender = Engine::Handle<Engine::Component>;
+
+    ~GameEntity() override;
 
     /// Registers the entity; an override must call it.
     void onCreate() override;
@@ -154,7 +154,8 @@ private:
     void StateUpdate(int idx);
     Engine::Routine ProccessYieldInstruction(int idx, std::shared_ptr<Engine::Routine> state);
 
-    static inline std::list<Engine::Handle<GameEntity>> _ExecLst;
+    /// Oldest first. An entity that has gone leaves a null, until the pass closes the gaps.
+    static inline std::vector<GameEntity*> _ExecLst;
     static inline bool _IsFreezing = false;
     static inline bool _IsFreezingPool = false;
     static inline RingBuffer<GameMsg> _GlMsgs{kBroadcastSize};
