@@ -47,6 +47,8 @@ Monkey::Monkey(Drive::Driver& game, std::uint64_t seed, std::vector<std::string>
     : _game(game), _random(seed), _shunned(std::move(shunned)) {}
 
 void Monkey::act() {
+    if (_game.find("CloseVideo"))
+        pause(); // Or it would hardly ever see a reward video to its end.
     const std::vector<Control> controls = reachable();
     if (!Input::textInputArea().empty() && chance(70))
         type();
@@ -154,7 +156,10 @@ void Monkey::goAway() {
 }
 
 void Monkey::pause() {
-    if (chance(50))
+    constexpr int kVideoFrames = 480;
+    if (_game.find("CloseVideo") && chance(50))
+        _game.run(kVideoFrames);
+    else if (chance(50))
         _game.run(kMotionFrames);
     else if (chance(50))
         _game.run(between(1, kMotionFrames));
