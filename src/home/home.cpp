@@ -85,10 +85,9 @@ Routine Home::Init() {
     hookTouch();
     _touchCpn->setEnabled(false); // Touches made while loading would be played back afterwards.
 
+    // One wait for them all, as each costs a third of a second.
     PrefabLoader::MakePropSprDic();
-    co_await Main::WaitLoadingAsset(false);
     PrefabLoader::MakeCharaSprDic();
-    co_await Main::WaitLoadingAsset(false);
     PrefabLoader::LoadDome(*_domeTran, {this, [this](SceneObject& model) { _domeBgTran = model; }});
     PrefabLoader::LoadMotionPrefabs(*_domeTran, _motionPrefabDic);
     PrefabLoader::LoadFootPrint(*_domeTran, _footPrintLst);

@@ -20,7 +20,6 @@ Routine FoodCtrl::Init(std::string friend_id) {
 
     const auto loadFood = _isOwnDome ? PrefabLoader::LoadFood : PrefabLoader::LoadFriendFood;
     loadFood(*_domeTran, {this, [this](SceneObject& food) { _foodObjCpn = food.get<Cpnt::FoodObjCpn>(); }});
-    co_await Main::WaitLoadingAsset(false);
     const auto loadShip = _isOwnDome ? PrefabLoader::LoadFoodShip : PrefabLoader::LoadFriendFoodShip;
     loadShip(*_rootTran, {this, [this](SceneObject& ship) { _foodShipCpn = ship.get<Cpnt::FoodShipCpn>(); }});
     co_await Main::WaitLoadingAsset(false);
