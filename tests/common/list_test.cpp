@@ -154,4 +154,32 @@ TEST_F(List, AnInnerViewHandsDragsAcrossItsAxisToTheOuterOne) {
     EXPECT_NEAR(list.AnchoredPosition(), -100, 0.5);
 }
 
+TEST_F(List, AnInnerViewOnBothAxesTakesEveryDragItself) {
+    InfiniteScroll& list = addRowList<Looping>();
+    list.direction = InfiniteScrollDirection::Horizontal;
+    list.Init(numbers(4));
+    SceneObject& outer = list.scrollRect->object();
+    outer.add<ScrollRectSticker>();
+    const auto& inner = outer
+                            .createChild("Inner",
+                                         [&](SceneObject& object) {
+                                             auto& view = object.add<ScrollRectMultiple>();
+                                             view._relayTarget = outer;
+                                             view.horizontal = true;
+                                             view.content = Ui::Box::of(object.createChild("Content"))
+                                                                .setPivot(Ui::kTopLeft)
+                                                                .place(Ui::kTopLeft, {1000, 1000});
+                                         })
+                            .require<ScrollRectMultiple>();
+    step(ScrollRectSticker::WAIT_DEFAULT);
+
+    for (const Vec2 distance : {Vec2(-40, 60), Vec2(-60, 40)}) {
+        const Vec2 before = inner.content->anchoredPosition();
+        pull(distance);
+        EXPECT_NEAR(glm::distance(inner.content->anchoredPosition() - before, distance), 0, 0.5)
+            << distance.x;
+        EXPECT_EQ(list.AnchoredPosition(), 0);
+    }
+}
+
 } // namespace
