@@ -186,6 +186,27 @@ TEST_F(TitleJourney, ARestartWhoseBootIsGivenUpShowsTheTitleScreen) {
     play("press Start\nuntil Home");
 }
 
+TEST_F(TitleJourney, APlatformSignInAfterAFailedGuestSignUpIsTheOneResumed) {
+    play(kToWelcome);
+    failRequests("/account/create/guest/");
+    play(kAsGuest);
+    play("press Cancel\nuntil Title");
+    failRequests(nullptr);
+    play("press Start\npress Sign in with Vesk\nuntil Home");
+    EXPECT_EQ(Account::LoginType(), AccountType::VESK);
+
+    backToTitle();
+    play("press Start\nuntil Home");
+    EXPECT_EQ(server().playerIds().size(), 1U);
+}
+
+TEST_F(TitleJourney, TheViewerWithoutASessionNeitherBeatsNorRestarts) {
+    play("until Title\npress Viewer\nuntil Viewer\naway 600\nrun 60");
+    EXPECT_EQ(heartbeats, 0);
+    EXPECT_TRUE(World::isLoaded("Viewer"));
+    EXPECT_FALSE(World::isLoaded("Title") || Main::isPopupOpen());
+}
+
 using TallScreen = Testing::Journey;
 
 TEST_F(TallScreen, IsRenderedAtMostNineHundredPixelsHigh) {
