@@ -1,6 +1,10 @@
 #include "data/pomu_data.h"
 #include "screens/book/chara_book_ctrl.h"
+#include "shell/main.h"
 #include "tests/journeys/book_journey.h"
+
+#include <atomic>
+#include <thread>
 
 using namespace Engine;
 using namespace std::chrono_literals;
@@ -148,6 +152,44 @@ TEST_F(Book, CanBeLeftWhenACreatureFailsToLoad) {
     play("press Favourite\npress OK\nuntil Title");
     EXPECT_FALSE(isLoading());
     EXPECT_FALSE(PomuData::disableRestart);
+}
+
+TEST_F(Book, ASlowCallLeavesTheNextChangeToItsOwnCreature) {
+    arriveAsGuest(meetCreatures);
+    openProfile(1, "Lopple");
+    // The book's calls wait while they are held, for ten seconds at most.
+    const auto held = std::make_shared<std::atomic<bool>>(true);
+    const auto calls = std::make_shared<std::atomic<int>>(0);
+    server().setFaultHook([held, calls](const Standins::Request& request) {
+        if (request.path.find("/chara/") != std::string::npos) {
+            for (int wait = 0; *held && wait < 1000; ++wait)
+                std::this_thread::sleep_for(10ms);
+            ++*calls;
+        }
+        return Standins::Fault{};
+    });
+    const auto answer = [&](int count) {
+        *held = false;
+        game().waitUntil([&] { return *calls == count; }, "the calls");
+        const Task waiting = World::top().createChild("Caller").add<Component>().start(
+            Kavo::Pomu::App::Main::WaitLoadingApi());
+        game().waitUntil([&] { return !waiting.running(); }, "their answers");
+        game().run(30);
+        *held = true;
+    };
+
+    // The favourite waits behind the name, and the page is turned meanwhile.
+    play("press Name\ntype Nibbles\npress Favourite\npress Next");
+    answer(2);
+    EXPECT_EQ(server().player().favourite, kLopple);
+    EXPECT_EQ(server().player().book.at(kLopple).name, "Nibbles");
+
+    // The name waits behind the favourite.
+    play("press Previous\nsee Nibbles\npress Unfavourite\npress Name\ntype Bun\npress Next");
+    answer(4);
+    *held = false;
+    EXPECT_EQ(server().player().favourite, -1);
+    EXPECT_EQ(server().player().book.at(kTuftle).name, "Tuftle");
 }
 
 } // namespace
