@@ -1,6 +1,8 @@
 #include "device/services.h"
+#include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
+#include "engine/render/drawable.h"
 #include "home/photo/album.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/gif_file.h"
@@ -184,6 +186,45 @@ TEST_F(MotionViewer, StepsOrbitsZoomsAndRecords) {
     play("press Record\nrun 30\nback\nuntil Title");
     EXPECT_EQ(Time::settings().captureRate, 0);
     EXPECT_EQ(Time::settings().scale, 1);
+}
+
+TEST_F(MotionViewer, ComesNoNearerThanTheOutsideOfTheModels) {
+    play("press Viewer\nuntil Viewer\nsee Id = 101");
+    SceneObject& base = *World::find("/GameRoot/base");
+    game().waitUntil([&] { return base.children().size() > 2; }, "the goods and the creature");
+    const Transform& camera = World::find("/GameRoot/base/MainCamera")->transform();
+    const float farthest = glm::length(camera.position());
+    play("pinch 253 450 2000\nrun 3");
+    ASSERT_LT(glm::length(camera.position()), 0.11F * farthest) << "all the way in";
+
+    // The box around each part of a model, in the world.
+    const auto modelAtCamera = [&]() -> std::string {
+        for (const Drawable* drawable : base.getAllInChildren<Drawable>()) {
+            const Drawable::Shape shape = drawable->shape(camera.rotation());
+            if (!shape.mesh || !drawable->object().getInParents<Animator>())
+                continue;
+            Vec3 low(INFINITY), high(-INFINITY);
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 side(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+                const Vec3 point =
+                    shape.toWorld * Vec4(glm::mix(shape.mesh->low(), shape.mesh->high(), side), 1);
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+            if (glm::all(glm::greaterThan(camera.position(), low)) &&
+                glm::all(glm::lessThan(camera.position(), high)))
+                return drawable->object().path();
+        }
+        return {};
+    };
+    std::vector<std::string> inside;
+    for (const char* turn : {"drag 150 450 300 450", "drag 250 300 250 700"}) {
+        for (int step = 0; step < 12; ++step, play(turn)) {
+            if (const std::string model = modelAtCamera(); !model.empty())
+                inside.push_back(fmt::format("{} after {} of '{}'", model, step, turn));
+        }
+    }
+    EXPECT_THAT(inside, testing::IsEmpty());
 }
 
 } // namespace
