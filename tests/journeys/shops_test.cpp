@@ -2,10 +2,12 @@
 #include "data/const.h"
 #include "data/pomu_data.h"
 #include "device/services.h"
+#include "engine/assets/resources.h"
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
+#include "home/food/food_objects.h"
 #include "home/home.h"
 #include "screens/options/options.h"
 #include "screens/treasure/treasure_box.h"
@@ -27,6 +29,8 @@ constexpr const char* kBox = Const::TREASURE_PREFAB_NAME;
 
 class Shops : public Testing::Journey {
 protected:
+    ~Shops() override { Resources::setFolder(_resources); }
+
     void arriveWith(int candy, int jewels) {
         arriveAsGuest([=](Player& player) {
             player.freeCandy = candy;
@@ -102,6 +106,32 @@ protected:
         PomuData::isCheckedAd = false;
         play("press treasure_box_clone\npress Watch");
     }
+
+    /// From now on the house video cannot be played, though one that was loaded before stays loaded.
+    void spoilHouseVideo() {
+        namespace fs = std::filesystem;
+        const Path copy = folder / "resources";
+        fs::create_directories(copy / "movies");
+        for (const auto& entry : fs::directory_iterator(_resources)) {
+            if (entry.path().filename() != "movies")
+                fs::create_symlink(entry.path(), copy / entry.path().filename());
+        }
+        for (const auto& entry : fs::directory_iterator(_resources / "movies")) {
+            if (entry.path().stem() != "house")
+                fs::create_symlink(entry.path(), copy / "movies" / entry.path().filename());
+        }
+        Resources::setFolder(copy);
+    }
+    /// Puts the house video back, and has a video loaded.
+    void mendHouseVideo() {
+        Resources::setFolder(_resources);
+        std::filesystem::remove_all(folder / "resources");
+        Device::services().rewardVideo->load(Const::TREASURE_AD_UNIT_ID);
+        game().waitUntil([] { return Device::services().rewardVideo->isLoaded(); }, "a video");
+    }
+
+private:
+    const Path _resources = Resources::folder();
 };
 
 TEST_F(Shops, JewelsBuyCandyAndCandyBuysADomeThatIsSetInPlace) {
@@ -144,6 +174,21 @@ TEST_F(Shops, JewelsBuyCandyAndCandyBuysADomeThatIsSetInPlace) {
     const std::vector<std::string> texts = game().texts();
     EXPECT_LT(std::ranges::find(texts, "Seaside"), std::ranges::find(texts, "You live here"));
     play("press Meadow\nsee Move into");
+}
+
+TEST_F(Shops, TheBowlMovesWithTheDome) {
+    arriveWith(5000, 0);
+    play("drag 150 500 350 450\nrun 30");
+    play("press Menu\npress Domes\npress Snowy night\npress Buy");
+    play("press Move in\nsee 設置しました\npress Close");
+    expectIdle();
+    const SceneObject& dome = home().domeTran();
+    ASSERT_NE(dome.transform().position(), Vec3(0)) << "the drag has moved it";
+    const auto* bowl = dome.getInChildren<Kavo::Pomu::App::Common::Cpnt::FoodObjCpn>();
+    ASSERT_TRUE(bowl);
+    EXPECT_LT(glm::distance(bowl->transform().position() - dome.transform().position(),
+                            PomuData::domeParam().food01),
+              1e-4F);
 }
 
 TEST_F(Shops, ARefusedCallChangesNothingAndLeadsBack) {
@@ -248,6 +293,32 @@ TEST_F(Shops, TheTreasureBoxComesByChanceAndEveryWayOutLeavesTheGameAsItWas) {
     EXPECT_EQ(candy(), before);
     comeBack(true);
     EXPECT_FALSE(game().find(kBox)) << "once a run";
+}
+
+TEST_F(Shops, AVideoThatFailsOrIsGoneLeavesTheGameAsItWas) {
+    arriveWith(0, 0);
+    comeBack(true);
+    spoilHouseVideo();
+    openBox();
+    play("press OK");
+    expectIdle();
+
+    mendHouseVideo();
+    spoilHouseVideo();
+    play("press Add\npress CandyVideo\npress OK");
+    expectSettled();
+    play("back");
+    expectIdle();
+    EXPECT_EQ(candy(), 0);
+
+    // The offer is taken after the video has gone.
+    mendHouseVideo();
+    PomuData::isCheckedAd = false;
+    play("press treasure_box_clone\nsee Watch a short video");
+    spoilHouseVideo();
+    Device::services().rewardVideo->load(Const::TREASURE_AD_UNIT_ID);
+    play("run 2\npress Watch\npress OK");
+    expectIdle();
 }
 
 TEST_F(Shops, TheTreasureBoxHoldsCandyOrGoods) {
