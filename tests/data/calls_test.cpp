@@ -197,14 +197,22 @@ TEST_F(Calls, BuyingCandyAndADome) {
     EXPECT_EQ(PomuData::gold(), 5000 + pack.candyNum + pack.candyBonusNum);
 
     ASSERT_TRUE(call(PomuData::CallSetGoodsApi(kTrampoline, 7)));
-    const DomeIconsItemData offer = PomuData::MakeDomeItemDataList().back();
-    ASSERT_TRUE(call(PomuData::CallDomeBuyApi(offer.lineupId)));
-    ASSERT_TRUE(call(PomuData::CallDomeUpdateApi(offer.domeId)));
+    const auto listed = [](const std::function<bool(const DomeIconsItemData&)>& which) {
+        const std::vector<DomeIconsItemData> offers = PomuData::MakeDomeItemDataList();
+        const auto found = std::ranges::find_if(offers, which);
+        return found != offers.end() ? std::optional(*found) : std::nullopt;
+    };
+    const auto offer =
+        listed([](const DomeIconsItemData& dome) { return !dome.isPossession && dome.price > 0; });
+    ASSERT_TRUE(offer);
+    const auto same = [id = offer->domeId](const DomeIconsItemData& dome) { return dome.domeId == id; };
+    ASSERT_TRUE(call(PomuData::CallDomeBuyApi(offer->lineupId)));
+    ASSERT_TRUE(call(PomuData::CallDomeUpdateApi(offer->domeId)));
     EXPECT_EQ(PomuData::gold(), candyAtServer());
-    EXPECT_TRUE(PomuData::MakeDomeItemDataList().back().isPossession);
-    EXPECT_FALSE(PomuData::MakeDomeItemDataList().back().isSelected);
-    PomuData::setDomeId(offer.domeId);
-    EXPECT_TRUE(PomuData::MakeDomeItemDataList().back().isSelected);
+    EXPECT_TRUE(listed(same).value().isPossession);
+    EXPECT_FALSE(listed(same).value().isSelected);
+    PomuData::setDomeId(offer->domeId);
+    EXPECT_TRUE(listed(same).value().isSelected);
     EXPECT_EQ(PomuData::dome()->at("motion_ids"), Json(server.player().dome.motions));
 }
 

@@ -1,5 +1,7 @@
 #include "data/player/local_marks.h"
+#include "data/pomu_data.h"
 #include "engine/scene/world.h"
+#include "screens/paging/icons_item.h"
 #include "tests/journeys/journey.h"
 
 #include <gmock/gmock.h>
@@ -28,6 +30,13 @@ protected:
         return names;
     }
 
+    /// What the goods list says on that page, counted from 1, of however many the table fills.
+    static std::string page(int number) {
+        const int slots = Kavo::Pomu::App::Home::Cpnt::IconsItemCpn::kSlots;
+        const auto pages = (std::ssize(Kavo::Pomu::App::PomuData::propDic()) + slots - 1) / slots;
+        return fmt::format("{:02}/{:02}", number, pages);
+    }
+
     void awaitControl(const char* name) {
         game().waitUntil([&] { return game().find(name).has_value(); }, name);
     }
@@ -54,7 +63,7 @@ TEST_F(GoodsJourney, PlacesReplacesAndPutsAway) {
     });
     GoodsNewIcon::SetNewIcon(kSwing);
 
-    play("press Menu\npress Goods\nsee 01/02\nrun 30");
+    play("press Menu\npress Goods\nsee " + page(1) + "\nrun 30");
     EXPECT_FALSE(game().find("Slot2")) << "goods that the player lacks";
     EXPECT_FALSE(game().find("Previous"));
     play("press Slot0\nsee Deluxe\nsee Goes forth");
@@ -71,7 +80,8 @@ TEST_F(GoodsJourney, PlacesReplacesAndPutsAway) {
     EXPECT_THAT(shownAt(0), ElementsAre("Trampoline", "Pomi"));
 
     // The back key declines only the question.
-    play("press Next\nsee 02/02\nrun 40\npress Slot8\npress Place\npress Ring0\nsee 置き換えますか?\nrun "
+    play("press Next\nsee " + page(2) +
+         "\nrun 40\npress Slot8\npress Place\npress Ring0\nsee 置き換えますか?\nrun "
          "20\nback");
     play("press Ring0\npress Yes\nsee 設置しました");
     awaitControl("Slot8");
@@ -84,7 +94,7 @@ TEST_F(GoodsJourney, PlacesReplacesAndPutsAway) {
     EXPECT_THAT(shownAt(0), IsEmpty());
 
     // One step back at a time: from the rings to the list, and from there home.
-    play("press Slot8\npress Place\nrun 40\nback\nsee 02/02\nrun 30\nback\npress Menu");
+    play("press Slot8\npress Place\nrun 40\nback\nsee " + page(2) + "\nrun 30\nback\npress Menu");
     EXPECT_EQ(serverHasAt(0), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "data/pomu_data.h"
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/prefab_loader.h"
 #include "tests/journeys/shell_journey.h"
@@ -35,6 +36,32 @@ protected:
         return rows;
     }
 
+    /// The first `count` ids of a table, whatever they are.
+    template <class Table>
+    static std::vector<int> firstIds(const Table& table, std::size_t count) {
+        std::vector<int> ids;
+        for (auto row = table.begin(); ids.size() < count; ++row)
+            ids.push_back(row->first);
+        return ids;
+    }
+    static MotionMst::Param solo(int id, int goods, int creature) {
+        return {.id = id, .propId = goods, .propMotionId = 1, .charaId01 = creature, .charaMotionId01 = 1};
+    }
+    /// Puts these rows in the place of the motion table until the test ends.
+    void useMotions(const std::vector<MotionMst::Param>& rows) {
+        _motions = PomuData::motionDic();
+        IdMap<MotionMst::Param> table;
+        for (const MotionMst::Param& row : rows)
+            table.set(row.id, row);
+        Kavo::Common::Data::SetStatic("MotionDic", std::move(table));
+    }
+    /// The tap target that a tap straight down onto a goods position reaches, if any.
+    static const SceneObject* creatureAt(const SceneObject& anchor) {
+        const Vec3 above = anchor.transform().position() + Vec3(0, 10, 0);
+        const auto hit = Physics::castRay({above, {0, -1, 0}}, 20, 1U << Const::LAYER_CHARA_NO);
+        return hit ? &hit->collider->object() : nullptr;
+    }
+
     /// A creature's tap target stands beside it, and is not counted.
     static long modelsOn(const MotionPrefabInfo& info) {
         return std::ranges::count_if(info.posTran->children(), [](const SceneObject* child) {
@@ -42,7 +69,15 @@ protected:
         });
     }
 
+    ~Shell() override {
+        if (_motions)
+            Kavo::Common::Data::SetStatic("MotionDic", std::move(*_motions));
+    }
+
     MotionPrefabDic dic;
+
+private:
+    std::optional<IdMap<MotionMst::Param>> _motions;
 };
 
 TEST_F(Shell, PopupsWaitTheirTurnAndGoWithTheirCaller) {
@@ -162,8 +197,12 @@ TEST_F(Shell, EveryMotionRowLoadsOntoItsLayersAndPlays) {
 TEST_F(Shell, APlacementPassReusesWhatStaysAndNeverDoublesAModel) {
     bootGuest();
     SceneObject& dome = *World::find("/Dome");
-    const auto rows = soloMotions();
-    const MotionMst::Param &kept = rows.front(), &removed = rows.back(), &added = rows[rows.size() / 2];
+    const std::vector<int> goods = firstIds(PomuData::propDic(), 3),
+                           creatures = firstIds(PomuData::charaDic(), 2);
+    // The removed row and the added one cast the same creature, which the second pass moves.
+    const MotionMst::Param kept = solo(1, goods[0], creatures[0]), removed = solo(2, goods[1], creatures[1]),
+                           added = solo(3, goods[2], creatures[1]);
+    useMotions({kept, removed, added});
     arrange(PomuData::dome(), {kept.id, removed.id});
     PrefabLoader::LoadMotionPrefabs(dome, dic);
     PrefabLoader::LoadMotionPrefabs(dome, dic); // Before anything has arrived.
@@ -171,16 +210,21 @@ TEST_F(Shell, APlacementPassReusesWhatStaysAndNeverDoublesAModel) {
     settle();
     EXPECT_EQ(modelsOn(dic.at(0)), 2);
     const auto keptGoods = dic.at(0).propGObj, removedGoods = dic.at(1).propGObj,
-               preview = dic.at(-1).propGObj;
+               preview = dic.at(-1).propGObj, moved = dic.at(1).charaGObjs[0];
+    const SceneObject* tapTarget = creatureAt(*dic.at(1).posTran);
+    ASSERT_TRUE(tapTarget);
 
     arrange(PomuData::dome(), {added.id, 0, kept.id});
     PrefabLoader::LoadMotionPrefabs(dome, dic);
     settle();
     EXPECT_FALSE(removedGoods);
     EXPECT_EQ(&*dic.at(0).propGObj, &*preview);
+    EXPECT_EQ(&*dic.at(0).charaGObjs[0], &*moved);
     EXPECT_EQ(keptGoods->path(), "/Dome/Pos2/" + keptGoods->name());
-    EXPECT_TRUE(dic.at(1).posTran->children().empty());
+    EXPECT_TRUE(dic.at(1).posTran->children().empty()) << "the tap target went with its creature";
     EXPECT_EQ(dome.children().size(), 8U);
+    EXPECT_EQ(creatureAt(*dic.at(1).posTran), nullptr);
+    EXPECT_EQ(creatureAt(*dic.at(0).posTran), tapTarget);
 }
 
 TEST_F(Shell, AFriendsThingsStandWhereTheFriendsDomeHasThem) {

@@ -135,8 +135,13 @@ void AnimEventColTrig::onStart() {
 }
 
 void AnimEventColTrig::onLateUpdate() {
-    if (!_parentGobj)
+    if (!_parentGobj) {
         object().destroy();
+        return;
+    }
+    // A model that is moved elsewhere, as onto another goods position, takes its tap target along.
+    if (object().parent() != _parentGobj->parent())
+        object().setParent(_parentGobj->parent());
     if (_anchorTran)
         transform().setPosition(_anchorTran->transform().position());
 }

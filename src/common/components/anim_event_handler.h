@@ -72,7 +72,8 @@ private:
 };
 
 /// A creature's tap target, beside a collider and a handler. It steps out of the model, so as not to be
-/// squashed and turned with it, follows an anchor instead, and ends with the model.
+/// squashed and turned with it, follows an anchor instead, stays beside the model wherever that is moved, and
+/// ends with it.
 class AnimEventColTrig : public Engine::Component {
 public:
     void KickAnim() { _handler->RandomKick(); }

@@ -48,6 +48,15 @@ void HomeStage::lockInTutorial(Handle<Ui::Button> button) const {
     tutorial.DisableButtonArray.push_back(std::move(button));
 }
 
+void HomeStage::lockInTutorialAt(int index, Handle<Ui::Button> button) const {
+    auto& locked = tutorial.DisableButtonArray;
+    if (std::ssize(locked) < index) {
+        throw std::logic_error(fmt::format(
+            "The tutorial unlocks the button at {}, and only {} are locked before it", index, locked.size()));
+    }
+    locked.insert(locked.begin() + index, std::move(button));
+}
+
 void HomeStage::setTutorialStop(TutorialStop stop, Handle<SceneObject> control) const {
     tutorial._showArrowAnchors[static_cast<std::size_t>(stop)] = std::move(control);
 }

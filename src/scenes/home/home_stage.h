@@ -26,6 +26,8 @@ struct HomeStage : Stage {
     void hideUnderPopups(Node control) const;
     /// Nobody can press it until the tutorial is over.
     void lockInTutorial(Handle<Ui::Button> button) const;
+    /// For the one that the tutorial finds by its place among them.
+    void lockInTutorialAt(int index, Handle<Ui::Button> button) const;
     void setTutorialStop(TutorialStop stop, Handle<SceneObject> control) const;
 
     SceneObject& root;

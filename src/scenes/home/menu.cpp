@@ -1,3 +1,4 @@
+#include "home/tutorial/tutorial_ctrl.h"
 #include "scenes/home/home_screens.h"
 
 namespace Scenes {
@@ -53,7 +54,7 @@ void buildMenu(const HomeStage& stage) {
     stage.home._btnMenu = opener;
     stage.hideUnderPopups(opener);
     stage.setTutorialStop(TutorialStop::Menu, opener);
-    stage.lockInTutorial(opener); // The thirteenth, after the header's and the menu's.
+    stage.lockInTutorialAt(TutorialCtrl::BUTTON_MENU_INDEX, opener); // Whatever was locked before it.
 }
 
 } // namespace Scenes
