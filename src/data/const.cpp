@@ -12,6 +12,20 @@ std::string join(const std::string& base, const std::string& path = "") {
     return base.empty() ? base : base.substr(0, base.find_last_not_of('/') + 1) + path;
 }
 
+/// Percent-encodes every byte of a query value but the letters and digits of ASCII and "-._~".
+std::string queryValue(std::string_view text) {
+    constexpr std::string_view kUnreserved = "-._~";
+    std::string encoded;
+    for (const char c : text) {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+            kUnreserved.find(c) != std::string_view::npos)
+            encoded += c;
+        else
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return encoded;
+}
+
 } // namespace
 
 void Const::Configure(const Settings& settings) {
@@ -34,7 +48,7 @@ void Const::Configure(const Settings& settings) {
 
     ASSET_BUNDLE_BASE_URL = join(settings.assetUrl, "/");
     OBS_UPLOAD_URL = join(settings.uploadUrl, "/r/veskgame/tl/KXPOMU_tffffffff");
-    TWITTER_URL = join(settings.shareUrl, "/intent/tweet?hashtags=" + settings.shareHashtag);
+    TWITTER_URL = join(settings.shareUrl, "/intent/tweet?hashtags=" + queryValue(settings.shareHashtag));
     BANNER_URL = settings.bannerUrl;
     AD_POPUP_URL = settings.adPopupUrl;
 

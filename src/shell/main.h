@@ -197,6 +197,8 @@ private:
     bool _isInitEnd = false;
     float _loadingProg = 0;
     bool _isSceneChanging = false;
+    /// The last change stopped at a load error; it ends with the asset wait's popup.
+    bool _isSceneChangeFailed = false;
     int _loadCompleteWait = 0;
     std::string _lastScene;
     std::string _toScene;

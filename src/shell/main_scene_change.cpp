@@ -45,6 +45,7 @@ Routine Main::_ReSceneChange(bool auto_fadein) {
 }
 
 Routine Main::_SceneChange(std::string scene, bool auto_fadein) {
+    _isSceneChangeFailed = false;
     showTip();
     co_await _FadeOut();
     const bool hadLoadError = AssetBundles::AssetBundleManager::HasError();
@@ -55,8 +56,10 @@ Routine Main::_SceneChange(std::string scene, bool auto_fadein) {
     co_await NextFrame{};
     _lastScene = scene;
     // The change stays unfinished; the new scene's wait for its assets offers the way out.
-    if (AssetBundles::AssetBundleManager::HasError())
+    if (AssetBundles::AssetBundleManager::HasError()) {
+        _isSceneChangeFailed = true;
         co_return;
+    }
     _isSceneChanging = false;
     if (auto_fadein) {
         co_await NextFrame{};

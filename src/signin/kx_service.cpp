@@ -23,7 +23,8 @@ KXServiceException failureOf(const Error& error) {
     return {error.getCode(), error.getMessage().value_or("")};
 }
 
-/// Runs kit calls; an entry that the kit lacks becomes a failure that names it.
+/// Runs kit calls; an entry that the kit lacks, or a failure that the kit reports during a call, becomes a
+/// failure that names it.
 template <class Calls>
 Failure reachKit(Calls calls) {
     try {
@@ -32,6 +33,9 @@ Failure reachKit(Calls calls) {
     } catch (const Engine::MissingEntry& missing) {
         Engine::Log::error(missing.what());
         return internalError(missing.what());
+    } catch (const KitFailure& failure) {
+        Engine::Log::error(failure.what());
+        return internalError(failure.what());
     }
 }
 

@@ -21,11 +21,19 @@ struct Api {
 Configuration configuration;
 std::optional<int32_t> nextFailure;
 std::optional<bool> nextLoginCancel;
+bool nextCallFails = false;
 std::unique_ptr<Api> instance;
+
+/// A failure inside the call, which the caller's failure callback hears of before the call returns.
+void failIfTold() {
+    if (std::exchange(nextCallFails, false))
+        throw std::runtime_error("The kit was told to fail in the call");
+}
 
 /// Runs `work` on a kit thread, and then gives `done` its result, or else an error; the other is null.
 template <typename Work, typename Done>
 void start(Api& api, Work work, Done done) {
+    failIfTold();
     api.workers.add(
         [=, settings = configuration, failure = std::exchange(nextFailure, {})](std::stop_token stop) {
             std::optional<std::invoke_result_t<Work, PlatformClient>> result;
@@ -108,6 +116,7 @@ void KXCoreLiteAPI_setOnLoginResult(void* api, KitLoginCallback callback) {
 
 int32_t KXCoreLiteAPI_initialize(void* api, const char* appId, int32_t, int32_t, int32_t timeoutSeconds) {
     const bool ready = with<Api>(api, [&](Api&) {
+        failIfTold();
         if (std::exchange(nextFailure, {}))
             return false;
         configuration.appId = text(appId);
@@ -219,6 +228,10 @@ void KXCoreLite_configure(const char* platformUrl, const char* caFile, const cha
 
 void KXCoreLite_failNext(int32_t code) {
     nextFailure = code;
+}
+
+void KXCoreLite_failNextCall() {
+    nextCallFails = true;
 }
 
 void KXCoreLite_cancelNextLogin(int32_t withError) {

@@ -171,6 +171,9 @@ void KXCoreLite_configure(const char* platformUrl, const char* caFile, const cha
 /// The next `initialize`, login, check, query or message fails with this error code. A login reports 12 as
 /// a cancel; with 0 it reports a failure that carries no error.
 void KXCoreLite_failNext(int32_t code);
+/// The next `initialize`, login, check, query or message fails inside the call: the failure callback hears
+/// of it before the call returns, and nothing is started.
+void KXCoreLite_failNextCall();
 /// The player cancels the next login; the result carries error 12 only when `withError` is set.
 void KXCoreLite_cancelNextLogin(int32_t withError);
 /// The stored authorisation expires: checks fail with error 21 until the next login.

@@ -154,6 +154,20 @@ TEST_F(MainAudioTest, NothingStartsWhileMutedOrOnAWrongChannelOrClip) {
     EXPECT_NEAR(listen(2), kSteady, kClose);
 }
 
+TEST_F(MainAudioTest, UnmutingBringsBackOnlyWhatMutingSilenced) {
+    audio.PlayOneShot(2, 1, false);
+    audio.Play(1, true);
+    listen(60);
+    audio.start(audio.Stop(0));
+    audio.PlayOneShot(2, 2, true);
+    listen(20);
+    audio.MuteOn();
+    EXPECT_NEAR(listen(2), 0, kClose);
+    audio.MuteOff();
+    EXPECT_NEAR(listen(12), kEffect, kClose);
+    EXPECT_FALSE(audio.isPlaying(0) || audio.isPlaying(1));
+}
+
 TEST_F(MainAudioTest, EveryStoredVolumeComesBackTheSame) {
     EXPECT_EQ(Prefs::getInt("BgmVolume"), 100);
     for (int percent = 0; percent <= 100; ++percent) {

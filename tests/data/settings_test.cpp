@@ -47,4 +47,20 @@ TEST(Settings, AddressesAreJoinedWithOneSlash) {
     EXPECT_EQ(Const::SAMPLE_API_URL, "");
 }
 
+TEST(Settings, TheHashtagTravelsEncodedWhateverItHolds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Pomu", "Pomu"},
+        {"Pomu friends", "Pomu%20friends"},
+        {"A&B#C", "A%26B%23C"},
+        {"50%+1=x/y?", "50%25%2B1%3Dx%2Fy%3F"},
+        {"ぽむ", "%E3%81%BD%E3%82%80"},
+        {"a-b_c.d~e", "a-b_c.d~e"},
+    };
+    for (const auto& [hashtag, encoded] : cases) {
+        Engine::Json change = {{"share_url", "https://f"}, {"share_hashtag", hashtag}};
+        Const::Configure(Settings::parse(settingsWith(change.dump().c_str())));
+        EXPECT_EQ(Const::TWITTER_URL, std::string("https://f/intent/tweet?hashtags=") + encoded) << hashtag;
+    }
+}
+
 } // namespace

@@ -1,3 +1,5 @@
+#include "common/store/data.h"
+#include "data/pomu_data.h"
 #include "device/services.h"
 #include "engine/animation/animator.h"
 #include "engine/core/text.h"
@@ -225,6 +227,32 @@ TEST_F(MotionViewer, ComesNoNearerThanTheOutsideOfTheModels) {
         }
     }
     EXPECT_THAT(inside, testing::IsEmpty());
+}
+
+TEST_F(MotionViewer, ARowWhoseModelsAreMissingShowsTheRestAndLeavesTheWayOpen) {
+    play("until Title");
+    // The first row lacks its goods, the second its first creature.
+    IdMap<MotionMst::Param> motions = PomuData::motionDic();
+    constexpr int kNoSuchModel = 999;
+    for (const auto& [id, change] :
+         {std::pair{101, &MotionMst::Param::propId}, {102, &MotionMst::Param::charaId01}}) {
+        MotionMst::Param row = motions.at(id);
+        row.*change = kNoSuchModel;
+        motions.set(id, row);
+    }
+    Kavo::Common::Data::SetStatic("MotionDic", motions);
+
+    const auto shows = [this](const std::string& text) {
+        game().waitUntil([&] { return std::ranges::count(game().texts(), text) > 0; }, text);
+    };
+    play("press Viewer\nuntil Viewer");
+    shows("Id = 101");
+    play("press right");
+    shows("Id = 102");
+    play("press right");
+    shows("Id = 103");
+    play("press Back\nuntil Title");
+    play("press Viewer\nuntil Viewer\nsee Id = 101\nback\nuntil Title");
 }
 
 } // namespace

@@ -134,6 +134,17 @@ TEST_F(Shell, AFailedLoadReloadsTheSceneBehindTheCoverAndCompletesTheIcons) {
     EXPECT_FALSE(Main::_sInst->isLoading());
 }
 
+TEST_F(Shell, AFailedChangeEndsWithItsPopupWhicheverWayThatCloses) {
+    homeLoads = [](SceneObject&) { AssetBundles::AssetBundleManager::RecordInvalid("broken"); };
+    play(kToWelcome);
+    play(kAsGuest);
+    play("see Load Data Error\nrun 30\nback\nrun 15");
+    EXPECT_FALSE(Main::isPopupOpen());
+    homeLoads = [](SceneObject&) {};
+    Main::SceneChange("", "Title");
+    play("until Title\npress Start\nuntil Home");
+}
+
 TEST_F(Shell, TheRetryLearnsOfBundlesThatTheHostHasChangedMeanwhile) {
     homeLoads = [](SceneObject&) { PrefabLoader::MakePropSprDic(); };
     play(kToWelcome);

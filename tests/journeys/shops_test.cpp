@@ -14,6 +14,7 @@
 #include "standins/server/rules/refusal.h"
 #include "tests/journeys/journey.h"
 
+#include <atomic>
 #include <future>
 #include <gmock/gmock.h>
 
@@ -345,6 +346,43 @@ TEST_F(Shops, TheTreasureBoxHoldsCandyOrGoods) {
             comeBack(true);
         }
     }
+}
+
+TEST_F(Shops, TheTreasureBoxsMusicWaitsForItsReward) {
+    arriveAsGuest([](Player& player) { player.allowance.treasureVideos = 99; });
+    comeBack(true);
+    std::atomic<bool> isClaimed = false;
+    server().setFaultHook([&](const Standins::Request& request) {
+        using namespace std::chrono_literals;
+        const bool isClaim = request.path == "/api" + std::string(Const::AD_API) &&
+                             request.plain.find("\"status\":1") != std::string::npos;
+        isClaimed = isClaimed || isClaim;
+        return Standins::Fault{.stall = isClaim ? 300ms : 0ms};
+    });
+    const MainAudio& audio = MainAudio::GetInstance();
+    bool gotCandy = false, gotGoods = false;
+    while (!gotCandy || !gotGoods) {
+        isClaimed = false;
+        openBox();
+        game().waitUntil([&] { return isClaimed.load(); }, "the claim");
+        EXPECT_FALSE(audio.isPlaying(0)) << "while the server draws";
+        control("OK");
+        if (game().shows("宝箱から")) {
+            gotCandy = true;
+            EXPECT_EQ(audio.isPlayingIndex(0), Const::MAIN_BGM_NO);
+            play("press OK");
+            expectIdle();
+        } else {
+            gotGoods = true;
+            EXPECT_FALSE(audio.isPlaying(0)) << "before the alert";
+            play("press OK");
+            game().waitUntil([&] { return audio.isPlayingIndex(0) == Const::TUHAN_BGM_NO2; }, "its music");
+            play("until GoodsTreasure\npress Tap\npress Go home");
+            settleAtHome();
+            comeBack(true);
+        }
+    }
+    server().setFaultHook({});
 }
 
 TEST_F(Shops, OptionsActAtOnceAreStoredAndLeadToTheirPages) {

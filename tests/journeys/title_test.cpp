@@ -58,6 +58,26 @@ TEST_F(TitleJourney, APlatformPlayerIsGreetedAndRegisteredOnce) {
     EXPECT_EQ(heartbeats, 0);
 }
 
+TEST_F(TitleJourney, AKitThatFailsInsideItsStartIsToldAndTheGameGoesOn) {
+    KXCoreLite_failNextCall();
+    play("see OK\npress OK\nuntil Title");
+    EXPECT_TRUE(Main::isInitEnd());
+}
+
+TEST_F(TitleJourney, AKitThatFailsInsideACallSendsTheSignInBackToTheTitle) {
+    play(kToWelcome);
+    KXCoreLite_failNextCall();
+    play("press Sign in with Vesk\npress Start\npress Sign in with Vesk\npress OK\nuntil Home");
+    KXCoreLite_failNextCall();
+    play("away 5\nuntil Title");
+    EXPECT_EQ(Account::LoginType(), AccountType::NONE);
+
+    KXCoreLite_failNextCall();
+    play("press Start");
+    play(kAsGuest);
+    play("see sign you in\npress OK\nsee Start");
+}
+
 TEST_F(TitleJourney, OnlyTheResetButtonGivesAStoredGuestUp) {
     bootGuest();
     const auto reachQuestion = [&] {

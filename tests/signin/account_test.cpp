@@ -110,6 +110,22 @@ TEST_F(SignIn, NoFailureCostsTheGuestItsCredentials) {
     EXPECT_EQ(KeyChain::GetGuestUser(), credentials);
 }
 
+TEST_F(SignIn, AFailureInsideAKitCallIsAKitFailureLikeAnyOther) {
+    const auto failNextCall = [] { Kit::call<"KXCoreLite_failNextCall">(); };
+    const std::tuple kKitFailure{NETWORK_ERROR_VESK, false};
+    failNextCall();
+    EXPECT_EQ(asGuest(), kKitFailure);
+    failNextCall();
+    EXPECT_EQ(atPlatform(), kKitFailure);
+
+    ASSERT_EQ(atPlatform(), std::nullopt);
+    Account::Finalize(AccountType::VESK);
+    failNextCall();
+    const Engine::Reply<AccountType, MessageCode, bool> onResume;
+    finish(Account::IsAuthValid(onResume));
+    EXPECT_TRUE(onResume.is(AccountType::VESK, NETWORK_ERROR_VESK, false));
+}
+
 TEST_F(SignIn, APlatformLoginHoldsUntilItExpires) {
     ASSERT_EQ(atPlatform(), std::nullopt);
     Account::Finalize(AccountType::VESK);

@@ -107,6 +107,15 @@ TEST_F(KitStart, AFailedStartCanBeTriedAgain) {
     EXPECT_FALSE(*failure);
 }
 
+TEST_F(KitStart, AFailureInsideTheStartIsToldAndTheStartCanBeTriedAgain) {
+    const Reply<KXService::Failure> failure;
+    Kit::call<"KXCoreLite_failNextCall">();
+    finish(KXService::Init(failure));
+    EXPECT_EQ((*failure).value().ToString(), "EC_INTERNAL_ERROR:The kit was told to fail in the call");
+    finish(KXService::Init(failure));
+    EXPECT_FALSE(*failure);
+}
+
 /// Runs a second time, from a copy of this program that has no usable kit beside it.
 TEST_F(KitStart, AMissingKitOrEntryIsAFailureLikeAnyOther) {
     const Engine::Path& programs = Engine::Application::programFolder();

@@ -81,6 +81,7 @@ Routine MainAudio::_Play(int index, bool loop) {
     ChannelInfo& music = _channelInfo[kMusic];
     if (_isMuting) {
         music.playIndex = music.wantedIndex = -1;
+        music.isMuted = false;
         co_return;
     }
     if (std::exchange(music.wantedIndex, index) == index)
@@ -124,6 +125,7 @@ Routine MainAudio::Stop(int channel) {
         co_return;
     info.playIndex = -1;
     info.audioTimeSamples.reset();
+    info.isMuted = false;
     info.source->stop();
 }
 
@@ -160,6 +162,7 @@ void MainAudio::MuteOn() {
     Debug::Log("SOUND MUTE:ON");
     _isMuting = true;
     for (ChannelInfo& info : _channelInfo) {
+        info.isMuted = info.isMuted || info.source->isPlaying();
         info.audioTimeSamples.reset();
         info.source->stop();
     }
@@ -168,8 +171,10 @@ void MainAudio::MuteOn() {
 void MainAudio::MuteOff() {
     Debug::Log("SOUND MUTE:OFF");
     _isMuting = false;
-    for (const ChannelInfo& info : _channelInfo)
-        info.source->play();
+    for (ChannelInfo& info : _channelInfo) {
+        if (std::exchange(info.isMuted, false))
+            info.source->play();
+    }
 }
 
 bool MainAudio::isPlaying(int channel) const {

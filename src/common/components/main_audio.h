@@ -43,6 +43,7 @@ public:
     Engine::Routine VolumeOff(int channel);
 
     void MuteOn();
+    /// Goes on with what muting stopped, and nothing else.
     void MuteOff();
 
     bool isPlaying(int channel) const;
@@ -63,6 +64,7 @@ private:
         int playIndex = -1;
         int wantedIndex = -1; ///< What was last asked for; `playIndex` follows after the fade-out.
         int fadeOuts = 0;     ///< How many have begun.
+        bool isMuted = false; ///< Muting stopped it while it played.
         Engine::Handle<Engine::AudioSource> source;
     };
 

@@ -1,5 +1,6 @@
 #include "screens/shops/candy_shop.h"
 
+#include "common/components/main_audio.h"
 #include "data/const.h"
 #include "data/pomu_data.h"
 #include "device/services.h"
@@ -79,6 +80,8 @@ Routine ChargeCandyAndJuwelCtrl::buy(ChargeCandyListItemData pack) {
 Routine ChargeCandyAndJuwelCtrl::showAdState() {
     const Reply<int> candy;
     co_await Common::exchangeVideo(Const::AD_TYPE_CANDY, _uiWaitingCpn, candy);
+    if (candy)
+        Kavo::Common::Components::MainAudio::GetInstance().Play(Const::MAIN_BGM_NO, true);
     diffGold = candy ? *candy : 0;
     StateChange(candy ? &ChargeCandyAndJuwelCtrl::GetCandyState : &ChargeCandyAndJuwelCtrl::ChargeCandyState);
 }

@@ -120,8 +120,10 @@ Routine AdmobCtrl::showAdState() {
         StateChange(&AdmobCtrl::IdleState);
         co_return;
     }
-    if (candy)
+    if (candy) {
+        Kavo::Common::Components::MainAudio::GetInstance().Play(Const::MAIN_BGM_NO, true);
         co_await announceCandy(*candy);
+    }
     giveBack();
 }
 

@@ -34,7 +34,6 @@ Routine playVideo(Callback<void(Ending)> ended) {
     co_await MainAudio::GetInstance().Stop(0);
     video.show();
     co_await Until{[&] { return ending.has_value(); }};
-    MainAudio::GetInstance().Play(Const::MAIN_BGM_NO, true);
     ended(*ending);
 }
 
@@ -45,15 +44,17 @@ Routine exchange(int type, Callback<void(int)> paid) {
 
     const Reply<Ending> ending;
     co_await playVideo(ending);
+    if (ending.is(Ending::Watched)) {
+        const int before = PomuData::gold();
+        co_await PomuData::CallShowAd(Const::AD_STATUS_AFTER, type, PomuData::AdToken());
+        if (!PomuData::isApiError) {
+            paid(PomuData::gold() - before);
+            co_return;
+        }
+    }
+    MainAudio::GetInstance().Play(Const::MAIN_BGM_NO, true);
     if (ending.is(Ending::Failed))
         co_await Main::AlertPopupYes(MessageCode::NETWORK_ERROR_SERVER);
-    if (!ending.is(Ending::Watched))
-        co_return;
-
-    const int before = PomuData::gold();
-    co_await PomuData::CallShowAd(Const::AD_STATUS_AFTER, type, PomuData::AdToken());
-    if (!PomuData::isApiError)
-        paid(PomuData::gold() - before);
 }
 
 } // namespace

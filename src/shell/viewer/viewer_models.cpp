@@ -2,6 +2,7 @@
 #include "data/const.h"
 #include "data/pomu_data.h"
 #include "engine/animation/animator.h"
+#include "engine/core/log.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/prefab_loader.h"
 #include "shell/main.h"
@@ -70,14 +71,20 @@ Routine Viewer::replaceModels(Cast<int> ids) {
         _lastGobjs.at(member) = model;
     };
     const Lifetime scope;
-    const auto load = [&](int member, const auto& row) {
-        Main::LoadAssetBundle<Model>(row.assetBundleName, row.path, member, true, {scope, arrive});
-        _loadedAssetBundles.insert(row.assetBundleName);
+    // An id that the tables lack leaves its place empty.
+    const auto load = [&](int member, const auto& table) {
+        const auto* row = table.find(ids[member]);
+        if (!row) {
+            Log::error(fmt::format("No model has the id {}", ids[member]));
+            return;
+        }
+        Main::LoadAssetBundle<Model>(row->assetBundleName, row->path, member, true, {scope, arrive});
+        _loadedAssetBundles.insert(row->assetBundleName);
     };
-    load(kGoods, PomuData::propDic().at(ids[kGoods]));
+    load(kGoods, PomuData::propDic());
     for (const int member : {1, 2})
         if (ids[member] > 0)
-            load(member, PomuData::charaDic().at(ids[member]));
+            load(member, PomuData::charaDic());
     co_await Main::WaitLoadingAsset(false);
 }
 
