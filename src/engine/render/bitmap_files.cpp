@@ -3,8 +3,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <jpeglib.h>
 
 #include <cmath>
+#include <csetjmp>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -22,8 +24,9 @@ constexpr std::size_t kMaxFileSize = 64 << 20;
 struct Extent {
     long width = 0, height = 0;
 
-    bool isAllowed() const {
-        return std::min(width, height) > 0 && std::max(width, height) <= Bitmap::kMaxSide;
+    bool isAllowed(std::size_t mostPixels) const {
+        return std::min(width, height) > 0 && std::max(width, height) <= Bitmap::kMaxSide &&
+               static_cast<std::size_t>(width) * static_cast<std::size_t>(height) <= mostPixels;
     }
 };
 
@@ -34,14 +37,30 @@ long bigEndian(Bytes bytes, std::size_t at, std::size_t length) {
     return value;
 }
 
+/// The frame's size as the decoder's own library reads it, which a walk over the markers of our own could
+/// not be sure to match: there are many kinds of frame header, and more may follow the first.
 Extent jpegSize(Bytes bytes) {
-    for (std::size_t at = 2; at + 1 < bytes.size() && bytes[at] == 0xFF;) {
-        const int marker = bytes[at + 1];
-        if (marker >= 0xC0 && marker <= 0xC2)
-            return {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
-        at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+    struct Reader {
+        jpeg_decompress_struct info{};
+        jpeg_error_mgr errors{};
+        std::jmp_buf failed{};
+    };
+    Reader reader;
+    reader.info.err = jpeg_std_error(&reader.errors);
+    // The library's way out of an error is a jump, which passes no destructor here.
+    reader.errors.error_exit = [](j_common_ptr info) {
+        std::longjmp(reinterpret_cast<Reader*>(info)->failed, 1); // NOLINT: the library calls back in C.
+    };
+    reader.errors.output_message = [](j_common_ptr) {};
+    Extent size;
+    if (setjmp(reader.failed) == 0) { // NOLINT(cert-err52-cpp): see above.
+        jpeg_create_decompress(&reader.info);
+        jpeg_mem_src(&reader.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        if (jpeg_read_header(&reader.info, TRUE) == JPEG_HEADER_OK)
+            size = {static_cast<long>(reader.info.image_width), static_cast<long>(reader.info.image_height)};
     }
-    return {};
+    jpeg_destroy_decompress(&reader.info);
+    return size;
 }
 
 /// The size of the first frame, which is what gets unpacked, whatever the file's own header says.
@@ -71,8 +90,8 @@ Image load(Bytes bytes, Loader loader) {
     return Image(stream ? loader(stream.get()) : nullptr);
 }
 
-std::optional<Bitmap> toBitmap(const Image& image) {
-    if (!image || !Extent{image->w, image->h}.isAllowed())
+std::optional<Bitmap> toBitmap(const Image& image, std::size_t mostPixels = Bitmap::kMostPixels) {
+    if (!image || !Extent{image->w, image->h}.isAllowed(mostPixels))
         return std::nullopt;
     const Image rgba(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba)
@@ -96,14 +115,15 @@ float svgLength(std::string_view svg, const std::string& attribute) {
 
 } // namespace
 
-std::optional<Bitmap> Bitmap::decode(Bytes bytes) {
+std::optional<Bitmap> Bitmap::decode(Bytes bytes, std::size_t mostPixels) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (text.starts_with("\x89PNG") && Extent{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)}.isAllowed())
-        return toBitmap(load(bytes, IMG_LoadPNG_RW));
-    if (text.starts_with("\xFF\xD8") && jpegSize(bytes).isAllowed())
-        return toBitmap(load(bytes, IMG_LoadJPG_RW));
-    if (text.starts_with("GIF8") && gifSize(bytes).isAllowed())
-        return toBitmap(load(bytes, IMG_LoadGIF_RW));
+    const auto allowed = [&](const Extent& size) { return size.isAllowed(mostPixels); };
+    if (text.starts_with("\x89PNG") && allowed({bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)}))
+        return toBitmap(load(bytes, IMG_LoadPNG_RW), mostPixels);
+    if (text.starts_with("\xFF\xD8") && allowed(jpegSize(bytes)))
+        return toBitmap(load(bytes, IMG_LoadJPG_RW), mostPixels);
+    if (text.starts_with("GIF8") && allowed(gifSize(bytes)))
+        return toBitmap(load(bytes, IMG_LoadGIF_RW), mostPixels);
     return std::nullopt;
 }
 
