@@ -68,9 +68,11 @@ bool Page::poll() {
         _lacksStyles = false;
         _imports = 0;
         _base = _address;
+        _wanted.clear();
         _document = litehtml::document::createFromUTF8(_html.c_str(), this, &_context);
     }
-    return !_lacksStyles && _downloads.areDone();
+    return !_lacksStyles && _downloads.areDone() &&
+           std::ranges::all_of(_wanted, [this](const std::string& address) { return picture(address); });
 }
 
 void Page::layOut(int viewWidth, int viewHeight) {
@@ -81,8 +83,8 @@ void Page::layOut(int viewWidth, int viewHeight) {
 
 bool Page::animate(double seconds) {
     bool changed = false;
-    for (auto& [address, picture] : _pictures)
-        changed |= picture.showAt(seconds);
+    for (auto& [address, job] : _pictures)
+        changed |= job.isDone() && job.result()->showAt(seconds);
     return changed;
 }
 
@@ -108,11 +110,24 @@ std::string Page::resolve(const std::string& reference, const char* base) const 
 }
 
 Picture* Page::pictureAt(const char* source, const char* base) {
-    const std::string address = resolve(source, base);
-    if (const auto known = _pictures.find(address); known != _pictures.end())
-        return &known->second;
-    const Engine::WebResponse* file = _downloads.get(address);
-    return file ? &_pictures.try_emplace(address, file->body).first->second : nullptr;
+    return picture(resolve(source, base));
+}
+
+Picture* Page::picture(const std::string& address) {
+    auto job = _pictures.find(address);
+    if (job == _pictures.end()) {
+        const Engine::WebResponse* file = _downloads.get(address);
+        if (!file)
+            return nullptr;
+        // The answer stays where it is for as long as the page, which waits for its jobs first.
+        job = _pictures.try_emplace(address, [file] { return std::make_shared<Picture>(file->body); }).first;
+    }
+    return job->second.isDone() ? job->second.result().get() : nullptr;
+}
+
+void Page::load_image(const char* source, const char* base, bool) {
+    _wanted.push_back(resolve(source, base));
+    _downloads.get(_wanted.back());
 }
 
 void Page::get_image_size(const char* source, const char* base, litehtml::size& size) {
