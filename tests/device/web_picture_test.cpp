@@ -22,8 +22,8 @@ TEST(WebPictures, AnAnimationIsCutAtTheBudgetBeforeItIsUnpackedAndALargerStillIs
     }
 
     EXPECT_EQ(Picture(Testing::gifOf(4096, 4096, 1)).width(), 4096);
-    for (const int frames : {1, 2})
-        EXPECT_TRUE(Picture(Testing::gifOf(4097, 4097, frames)).empty()) << frames;
+    for (const auto& [width, height, frames] : {std::tuple(4097, 4097, 1), {4097, 4097, 2}, {8193, 900, 2}})
+        EXPECT_TRUE(Picture(Testing::gifOf(width, height, frames)).empty()) << width << " " << frames;
     EXPECT_LT(memory.peak(), Picture::kMostPixels * 6);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/assets/resources.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/gif_file.h"
 #include "tests/support/sdl_memory.h"
 
 #include <SDL_image.h>
@@ -23,6 +24,12 @@ TEST(Bitmaps, NoiseSurvivesPngAndDamagedOrHugeFilesAreRefused) {
     for (const char* file : {"\xFF\xD8\xFF\xC0\x01\x01\x08\xFF\xFF\xFF\xFF", "GIF89a", "<html>"})
         EXPECT_FALSE(Bitmap::decode(asBytes(file)));
     EXPECT_FALSE(Bitmap::fromSvg(asBytes(R"(<svg width="1e9" height="1e9"/>)")));
+
+    // Codes wider than the format's lead the decoder astray.
+    std::string gif = Testing::gifOf(5, 3, 1);
+    ASSERT_TRUE(Bitmap::decode(asBytes(gif)));
+    gif[62] = '\xFF';
+    EXPECT_FALSE(Bitmap::decode(asBytes(gif)));
 }
 
 TEST(Bitmaps, AJpegIsMeasuredByTheFrameHeaderThatItsDecoderReads) {

@@ -1,12 +1,14 @@
 #include "device/web/picture.h"
 
 #include "engine/core/files.h"
+#include "engine/render/gif_layout.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 
 namespace Device {
 namespace {
@@ -21,42 +23,6 @@ Engine::Bitmap bitmapOf(SDL_Surface* surface) {
     return Engine::Bitmap::fromRgba(
         rgba->w, rgba->h,
         {static_cast<const std::uint8_t*>(rgba->pixels), std::size_t{4} * rgba->w * rgba->h});
-}
-
-/// Where each frame of a GIF ends, and the most pixels that one of them can unpack to.
-struct GifFrames {
-    std::vector<std::size_t> ends;
-    std::size_t pixelsEach = 0;
-};
-
-/// Walks the blocks without unpacking them, up to the trailer or the first block that makes no sense.
-GifFrames gifFrames(std::string_view gif) {
-    const auto byte = [&](std::size_t at) -> std::size_t {
-        return at < gif.size() ? static_cast<unsigned char>(gif[at]) : 0;
-    };
-    const auto word = [&](std::size_t at) { return byte(at) | byte(at + 1) << 8; };
-    const auto colourTable = [&](std::size_t flags) -> std::size_t {
-        return (flags & 0x80) != 0 ? std::size_t{3} << ((flags & 7) + 1) : 0;
-    };
-    const auto afterSubBlocks = [&](std::size_t at) {
-        while (at < gif.size() && byte(at) != 0)
-            at += 1 + byte(at);
-        return at + 1;
-    };
-    // A decoder may unpack each frame on a canvas of the screen's size, or of the frame's own.
-    GifFrames frames{.pixelsEach = word(6) * word(8)};
-    for (std::size_t at = 13 + colourTable(byte(10)); at < gif.size();) {
-        if (byte(at) == '!') {
-            at = afterSubBlocks(at + 2);
-        } else if (byte(at) == ',') {
-            frames.pixelsEach = std::max(frames.pixelsEach, word(at + 5) * word(at + 7));
-            at = afterSubBlocks(at + 11 + colourTable(byte(at + 9)));
-            frames.ends.push_back(std::min(at, gif.size()));
-        } else {
-            break;
-        }
-    }
-    return frames;
 }
 
 } // namespace
@@ -76,19 +42,26 @@ Picture::Picture(const std::string& bytes) {
 }
 
 void Picture::readAnimation(const std::string& bytes) {
-    const GifFrames frames = gifFrames(bytes);
+    const Engine::GifLayout layout = Engine::readGifLayout(asBytes(bytes));
     const std::size_t kept =
-        std::min(frames.ends.size(), kMostPixels / std::max<std::size_t>(frames.pixelsEach, 1));
-    if (kept < 2)
+        std::min(layout.frames.size(), kMostPixels / std::max<std::size_t>(layout.mostPixelsOfAFrame(), 1));
+    if (!layout.sound || kept < 2)
         return;
     // What passes the cap is never unpacked: the file ends after the last frame that is kept.
-    const std::string cut = kept == frames.ends.size() ? bytes : bytes.substr(0, frames.ends[kept - 1]) + ';';
+    const std::string cut =
+        kept == layout.frames.size() ? bytes : bytes.substr(0, layout.frames[kept - 1].end) + ';';
     const std::unique_ptr<IMG_Animation, decltype(&IMG_FreeAnimation)> animation(
         IMG_LoadAnimationTyped_RW(SDL_RWFromConstMem(cut.data(), static_cast<int>(cut.size())), 1, "GIF"),
         IMG_FreeAnimation);
-    if (!animation || animation->count < 2 ||
-        static_cast<std::size_t>(animation->w) * animation->h * animation->count > kMostPixels)
+    if (!animation || animation->count < 2)
         return;
+    const std::span<SDL_Surface*> unpacked(animation->frames, static_cast<std::size_t>(animation->count));
+    std::size_t pixels = 0;
+    for (const SDL_Surface* frame : unpacked) {
+        pixels += static_cast<std::size_t>(frame->w) * static_cast<std::size_t>(frame->h);
+        if (std::max(frame->w, frame->h) > Engine::Bitmap::kMaxSide || pixels > kMostPixels)
+            return;
+    }
     double end = 0;
     for (int i = 0; i < animation->count; ++i) {
         // By custom a frame that asks for no time gets a tenth of a second.

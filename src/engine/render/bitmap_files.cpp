@@ -1,5 +1,6 @@
 // Bitmap's file formats.
 #include "engine/render/bitmap.h"
+#include "engine/render/gif_layout.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -65,15 +66,9 @@ Extent jpegSize(Bytes bytes) {
 
 /// The size of the first frame, which is what gets unpacked, whatever the file's own header says.
 Extent gifSize(Bytes bytes) {
-    const auto byte = [&](std::size_t at) { return bigEndian(bytes, at, 1); };
-    std::size_t at = 13 + ((byte(10) & 0x80) != 0 ? 6U << (byte(10) & 7) : 0);
-    while (byte(at) == '!') {
-        for (at += 2; byte(at) != 0;)
-            at += 1 + byte(at);
-        ++at;
-    }
-    return byte(at) == ',' ? Extent{byte(at + 5) | byte(at + 6) << 8, byte(at + 7) | byte(at + 8) << 8}
-                           : Extent{};
+    const GifLayout layout = readGifLayout(bytes);
+    return layout.sound && !layout.frames.empty() ? Extent{layout.frames[0].width, layout.frames[0].height}
+                                                  : Extent{};
 }
 
 void startCodecs() {
