@@ -12,12 +12,24 @@ namespace Testing {
 class SdlMemory {
 public:
     SdlMemory() {
+        _held = _peak = 0;
+        _sizes.clear();
         SDL_GetMemoryFunctions(&_malloc, &_calloc, &_realloc, &_free);
         SDL_SetMemoryFunctions(allocate, allocateZeroed, reallocate, release);
     }
-    ~SdlMemory() { SDL_SetMemoryFunctions(_malloc, _calloc, _realloc, _free); }
+    ~SdlMemory() {
+        SDL_SetMemoryFunctions(_malloc, _calloc, _realloc, _free);
+        refuse(SIZE_MAX, 0);
+    }
     SdlMemory(const SdlMemory&) = delete;
     SdlMemory& operator=(const SdlMemory&) = delete;
+
+    /// The allocation of at least so many bytes that follows `granted` of them fails.
+    static void refuse(std::size_t atLeast, int granted) {
+        const std::scoped_lock lock(_mutex);
+        _refusedSize = atLeast;
+        _granted = granted;
+    }
 
     /// The most bytes held at once, counting only what was allocated since this was made.
     static std::size_t peak() {
@@ -43,11 +55,20 @@ private:
         }
     }
 
-    static void* allocate(std::size_t bytes) { return note(_malloc(bytes), bytes); }
+    static bool refused(std::size_t bytes) {
+        const std::scoped_lock lock(_mutex);
+        return bytes >= _refusedSize && _granted-- == 0;
+    }
+
+    static void* allocate(std::size_t bytes) {
+        return refused(bytes) ? nullptr : note(_malloc(bytes), bytes);
+    }
     static void* allocateZeroed(std::size_t count, std::size_t each) {
-        return note(_calloc(count, each), count * each);
+        return refused(count * each) ? nullptr : note(_calloc(count, each), count * each);
     }
     static void* reallocate(void* block, std::size_t bytes) {
+        if (refused(bytes))
+            return nullptr;
         forget(block);
         return note(_realloc(block, bytes), bytes);
     }
@@ -63,6 +84,8 @@ private:
     static inline std::mutex _mutex;
     static inline std::unordered_map<void*, std::size_t> _sizes;
     static inline std::size_t _held = 0, _peak = 0;
+    static inline std::size_t _refusedSize = SIZE_MAX;
+    static inline int _granted = 0;
 };
 
 } // namespace Testing

@@ -3,6 +3,8 @@
 #include "device/web/address.h"
 #include "engine/core/text.h"
 
+#include <SDL_thread.h>
+
 namespace Device {
 namespace {
 
@@ -51,6 +53,17 @@ bool mayBreakBetween(char32_t before, char32_t after) {
            kNeverLast.find(before) == kNeverLast.npos;
 }
 
+/// On a thread that SDL did not start, which would keep its share of SDL's memory otherwise.
+std::shared_ptr<Picture> unpackAside(const std::string& bytes) {
+    struct Cleanup {
+        Cleanup() = default;
+        Cleanup(const Cleanup&) = delete;
+        Cleanup& operator=(const Cleanup&) = delete;
+        ~Cleanup() { SDL_TLSCleanup(); }
+    } const cleanup;
+    return std::make_shared<Picture>(bytes);
+}
+
 } // namespace
 
 Page::Page(std::string html, std::string address, std::string userAgent, float scale)
@@ -72,7 +85,10 @@ bool Page::poll() {
         _document = litehtml::document::createFromUTF8(_html.c_str(), this, &_context);
     }
     return !_lacksStyles && _downloads.areDone() &&
-           std::ranges::all_of(_wanted, [this](const std::string& address) { return picture(address); });
+           std::ranges::all_of(_wanted, [this](const std::string& address) {
+               const PictureJob* job = unpacking(address);
+               return job && job->isDone();
+           });
 }
 
 void Page::layOut(int viewWidth, int viewHeight) {
@@ -110,19 +126,18 @@ std::string Page::resolve(const std::string& reference, const char* base) const 
 }
 
 Picture* Page::pictureAt(const char* source, const char* base) {
-    return picture(resolve(source, base));
+    const PictureJob* job = unpacking(resolve(source, base));
+    return job && job->isDone() ? job->result().get() : nullptr;
 }
 
-Picture* Page::picture(const std::string& address) {
-    auto job = _pictures.find(address);
-    if (job == _pictures.end()) {
-        const Engine::WebResponse* file = _downloads.get(address);
-        if (!file)
-            return nullptr;
-        // The answer stays where it is for as long as the page, which waits for its jobs first.
-        job = _pictures.try_emplace(address, [file] { return std::make_shared<Picture>(file->body); }).first;
-    }
-    return job->second.isDone() ? job->second.result().get() : nullptr;
+const Page::PictureJob* Page::unpacking(const std::string& address) {
+    if (const auto known = _pictures.find(address); known != _pictures.end())
+        return &known->second;
+    const Engine::WebResponse* file = _downloads.get(address);
+    if (!file)
+        return nullptr;
+    // The answer stays where it is for as long as the page, which waits for its jobs first.
+    return &_pictures.try_emplace(address, [file] { return unpackAside(file->body); }).first->second;
 }
 
 void Page::load_image(const char* source, const char* base, bool) {

@@ -17,6 +17,7 @@ public:
     /// follows needs that.
     bool poll();
 
+    /// Throws when a picture could not be unpacked, or litehtml fails.
     void layOut(int viewWidth, int viewHeight);
     int height() const { return toScreen(_document->height()); }
 
@@ -39,9 +40,10 @@ private:
 
     using PictureJob = Engine::BackgroundJob<std::shared_ptr<Picture>>;
 
+    /// Throws what unpacking the picture threw.
     Picture* pictureAt(const char* source, const char* base) override;
-    /// Starts unpacking it away from the frame once it has arrived; null until it is unpacked.
-    Picture* picture(const std::string& address);
+    /// Unpacking starts away from the frame once the file has arrived; null until then.
+    const PictureJob* unpacking(const std::string& address);
 
     void load_image(const char* source, const char* base, bool) override;
     void get_image_size(const char* source, const char* base, litehtml::size& size) override;
