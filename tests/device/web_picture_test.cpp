@@ -27,4 +27,10 @@ TEST(WebPictures, AnAnimationIsCutAtTheBudgetBeforeItIsUnpackedAndALargerStillIs
     EXPECT_LT(memory.peak(), Picture::kMostPixels * 6);
 }
 
+TEST(WebPictures, AnAnimationEndsBeforeBytesThatAreNoBlock) {
+    const Testing::SdlMemory memory;
+    EXPECT_EQ(Picture(Testing::gifWithAHiddenFrame()).frameCount(), 2);
+    EXPECT_LT(memory.peak(), 1 << 20);
+}
+
 } // namespace

@@ -32,6 +32,14 @@ TEST(Bitmaps, NoiseSurvivesPngAndDamagedOrHugeFilesAreRefused) {
     EXPECT_FALSE(Bitmap::decode(asBytes(gif)));
 }
 
+TEST(Bitmaps, OfAGifOnlyTheFirstFrameIsUnpacked) {
+    const Testing::SdlMemory memory;
+    const std::optional<Bitmap> first = Bitmap::decode(asBytes(Testing::gifWithAHiddenFrame()));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(std::pair(first->width(), first->height()), std::pair(5, 3));
+    EXPECT_LT(memory.peak(), 1 << 20);
+}
+
 TEST(Bitmaps, AJpegIsMeasuredByTheFrameHeaderThatItsDecoderReads) {
     Bitmap picture(40, 30, {10, 200, 30, 255});
     SDL_Surface* surface =

@@ -47,9 +47,9 @@ void Picture::readAnimation(const std::string& bytes) {
         std::min(layout.frames.size(), kMostPixels / std::max<std::size_t>(layout.mostPixelsOfAFrame(), 1));
     if (!layout.sound || kept < 2)
         return;
-    // What passes the cap is never unpacked: the file ends after the last frame that is kept.
-    const std::string cut =
-        kept == layout.frames.size() ? bytes : bytes.substr(0, layout.frames[kept - 1].end) + ';';
+    // What passes the cap is never unpacked, nor what follows a block that makes no sense: the file ends
+    // after the last frame that is kept.
+    const std::string cut = bytes.substr(0, layout.frames[kept - 1].end) + ';';
     const std::unique_ptr<IMG_Animation, decltype(&IMG_FreeAnimation)> animation(
         IMG_LoadAnimationTyped_RW(SDL_RWFromConstMem(cut.data(), static_cast<int>(cut.size())), 1, "GIF"),
         IMG_FreeAnimation);

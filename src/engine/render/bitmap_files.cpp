@@ -64,13 +64,6 @@ Extent jpegSize(Bytes bytes) {
     return size;
 }
 
-/// The size of the first frame, which is what gets unpacked, whatever the file's own header says.
-Extent gifSize(Bytes bytes) {
-    const GifLayout layout = readGifLayout(bytes);
-    return layout.sound && !layout.frames.empty() ? Extent{layout.frames[0].width, layout.frames[0].height}
-                                                  : Extent{};
-}
-
 void startCodecs() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
@@ -96,6 +89,18 @@ std::optional<Bitmap> toBitmap(const Image& image, std::size_t mostPixels = Bitm
         {static_cast<const std::uint8_t*>(rgba->pixels), static_cast<std::size_t>(rgba->pitch) * rgba->h});
 }
 
+/// The first frame alone, since the decoder would read every frame's data, each at its own size. It is what
+/// gets unpacked, whatever the file's own header says.
+std::optional<Bitmap> decodeGif(Bytes bytes, std::size_t mostPixels) {
+    const GifLayout layout = readGifLayout(bytes);
+    if (!layout.sound || layout.frames.empty() ||
+        !Extent{layout.frames[0].width, layout.frames[0].height}.isAllowed(mostPixels))
+        return std::nullopt;
+    std::vector<std::uint8_t> first(bytes.begin(), bytes.begin() + static_cast<long>(layout.frames[0].end));
+    first.push_back(';');
+    return toBitmap(load(first, IMG_LoadGIF_RW), mostPixels);
+}
+
 /// The value of an attribute of the root element; 0 if it is missing.
 float svgLength(std::string_view svg, const std::string& attribute) {
     svg.remove_prefix(std::min(svg.find("<svg"), svg.size()));
@@ -117,8 +122,8 @@ std::optional<Bitmap> Bitmap::decode(Bytes bytes, std::size_t mostPixels) {
         return toBitmap(load(bytes, IMG_LoadPNG_RW), mostPixels);
     if (text.starts_with("\xFF\xD8") && allowed(jpegSize(bytes)))
         return toBitmap(load(bytes, IMG_LoadJPG_RW), mostPixels);
-    if (text.starts_with("GIF8") && allowed(gifSize(bytes)))
-        return toBitmap(load(bytes, IMG_LoadGIF_RW), mostPixels);
+    if (text.starts_with("GIF8"))
+        return decodeGif(bytes, mostPixels);
     return std::nullopt;
 }
 
