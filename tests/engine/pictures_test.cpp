@@ -24,11 +24,21 @@ TEST(Bitmaps, NoiseSurvivesPngAndDamagedOrHugeFilesAreRefused) {
     for (const char* file : {"\xFF\xD8\xFF\xC0\x01\x01\x08\xFF\xFF\xFF\xFF", "GIF89a", "<html>"})
         EXPECT_FALSE(Bitmap::decode(asBytes(file)));
     EXPECT_FALSE(Bitmap::fromSvg(asBytes(R"(<svg width="1e9" height="1e9"/>)")));
+}
 
-    // Codes wider than the format's lead the decoder astray.
+TEST(Bitmaps, AGifWhoseCodesWouldLeadItsDecoderAstrayIsRefused) {
+    // A frame of 2 by 2, with these codes of three bits after the clear code.
+    const auto withCodes = [](const std::string& codes) {
+        std::string gif = Testing::gifOf(2, 2, 1);
+        const std::size_t data = gif.find(',') + 11;
+        return gif.replace(data, gif.size() - data,
+                           std::string(1, static_cast<char>(codes.size())) + codes + '\0' + ';');
+    };
+    EXPECT_TRUE(Bitmap::decode(asBytes(withCodes(std::string("\x04\x00\x05", 3))))); // 0 0 0 0, end
+    for (const std::string& codes : {std::string("\x2C"), std::string("\xC4\x01")}) // end at once; 7 before 6
+        EXPECT_FALSE(Bitmap::decode(asBytes(withCodes(codes))));
     std::string gif = Testing::gifOf(5, 3, 1);
-    ASSERT_TRUE(Bitmap::decode(asBytes(gif)));
-    gif[62] = '\xFF';
+    gif[gif.find(',') + 10] = '\xFF'; // Codes wider than the format has.
     EXPECT_FALSE(Bitmap::decode(asBytes(gif)));
 }
 
