@@ -27,9 +27,10 @@ TEST(WebPictures, AnAnimationIsCutAtTheBudgetBeforeItIsUnpackedAndALargerStillIs
     EXPECT_LT(memory.peak(), Picture::kMostPixels * 6);
 }
 
-TEST(WebPictures, AnAnimationEndsBeforeBytesThatAreNoBlock) {
+TEST(WebPictures, AnAnimationIsUnpackedFromOnlyTheBlocksThatWereRead) {
     const Testing::SdlMemory memory;
     EXPECT_EQ(Picture(Testing::gifWithAHiddenFrame()).frameCount(), 2);
+    EXPECT_EQ(Picture(Testing::gifWithAFrameAfterTheEnd()).frameCount(), 4);
     EXPECT_LT(memory.peak(), 1 << 20);
 }
 

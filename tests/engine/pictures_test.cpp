@@ -27,16 +27,18 @@ TEST(Bitmaps, NoiseSurvivesPngAndDamagedOrHugeFilesAreRefused) {
 }
 
 TEST(Bitmaps, AGifWhoseCodesWouldLeadItsDecoderAstrayIsRefused) {
-    // A frame of 2 by 2, with these codes of three bits after the clear code.
+    // A frame of 2 by 2, with these codes, which start three bits wide.
     const auto withCodes = [](const std::string& codes) {
         std::string gif = Testing::gifOf(2, 2, 1);
         const std::size_t data = gif.find(',') + 11;
         return gif.replace(data, gif.size() - data,
                            std::string(1, static_cast<char>(codes.size())) + codes + '\0' + ';');
     };
-    EXPECT_TRUE(Bitmap::decode(asBytes(withCodes(std::string("\x04\x00\x05", 3))))); // 0 0 0 0, end
-    for (const std::string& codes : {std::string("\x2C"), std::string("\xC4\x01")}) // end at once; 7 before 6
-        EXPECT_FALSE(Bitmap::decode(asBytes(withCodes(codes))));
+    using namespace std::string_literals;
+    EXPECT_TRUE(Bitmap::decode(asBytes(withCodes("\x04\x00\x05"s)))); // Clear, four zeros, end.
+    // The end at once, 7 before 6, two pixels and five.
+    for (const std::string& codes : {"\x2C"s, "\xC4\x01"s, "\x04\x0A"s, "\x04\x00\x50"s})
+        EXPECT_FALSE(Bitmap::decode(asBytes(withCodes(codes)))) << codes;
     std::string gif = Testing::gifOf(5, 3, 1);
     gif[gif.find(',') + 10] = '\xFF'; // Codes wider than the format has.
     EXPECT_FALSE(Bitmap::decode(asBytes(gif)));

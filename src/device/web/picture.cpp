@@ -47,9 +47,8 @@ void Picture::readAnimation(const std::string& bytes) {
         std::min(layout.frames.size(), kMostPixels / std::max<std::size_t>(layout.mostPixelsOfAFrame(), 1));
     if (!layout.sound || kept < 2)
         return;
-    // What passes the cap is never unpacked, nor what follows a block that makes no sense: the file ends
-    // after the last frame that is kept.
-    const std::string cut = bytes.substr(0, layout.frames[kept - 1].end) + ';';
+    // What passes the cap is never unpacked, nor anything that was not read here.
+    const std::vector<std::uint8_t> cut = layout.rewritten(asBytes(bytes), kept);
     const std::unique_ptr<IMG_Animation, decltype(&IMG_FreeAnimation)> animation(
         IMG_LoadAnimationTyped_RW(SDL_RWFromConstMem(cut.data(), static_cast<int>(cut.size())), 1, "GIF"),
         IMG_FreeAnimation);

@@ -89,16 +89,14 @@ std::optional<Bitmap> toBitmap(const Image& image, std::size_t mostPixels = Bitm
         {static_cast<const std::uint8_t*>(rgba->pixels), static_cast<std::size_t>(rgba->pitch) * rgba->h});
 }
 
-/// The first frame alone, since the decoder would read every frame's data, each at its own size. It is what
-/// gets unpacked, whatever the file's own header says.
+/// The first frame alone, since the decoder would read every frame's data, each at its own size, and what
+/// follows a block that makes no sense. It is what gets unpacked, whatever the file's own header says.
 std::optional<Bitmap> decodeGif(Bytes bytes, std::size_t mostPixels) {
     const GifLayout layout = readGifLayout(bytes);
     if (!layout.sound || layout.frames.empty() ||
         !Extent{layout.frames[0].width, layout.frames[0].height}.isAllowed(mostPixels))
         return std::nullopt;
-    std::vector<std::uint8_t> first(bytes.begin(), bytes.begin() + static_cast<long>(layout.frames[0].end));
-    first.push_back(';');
-    return toBitmap(load(first, IMG_LoadGIF_RW), mostPixels);
+    return toBitmap(load(layout.rewritten(bytes, 1), IMG_LoadGIF_RW), mostPixels);
 }
 
 /// The value of an attribute of the root element; 0 if it is missing.
