@@ -76,30 +76,33 @@ void RewardVideo::show() {
 
 Routine RewardVideo::present() {
     co_await NextFrame{};
-    SceneObject& overlay = createOverlay("RewardVideo", kSortOrder);
-    overlay.add<Ui::Image>().color.a = 0; // Keeps fingers off the game underneath.
+    // Handles, since the overlay may be destroyed by others while the video plays.
+    const Handle<SceneObject> overlay = createOverlay("RewardVideo", kSortOrder);
+    overlay->add<Ui::Image>().color.a = 0; // Keeps fingers off the game underneath.
     Handle<MovieScreen> screen;
     try {
-        screen = overlay.add<MovieScreen>(kHouseVideo);
+        screen = overlay->add<MovieScreen>(kHouseVideo);
     } catch (const std::runtime_error& failure) {
         failedToLoad(failure.what());
     }
 
     if (screen) {
-        Ui::Text& countdown = addCountdown(overlay);
+        const Handle<Ui::Text> countdown = addCountdown(*overlay);
         const Reply<> dismissed;
-        addCloseButton(overlay).onClick.connect(dismissed);
+        addCloseButton(*overlay).onClick.connect(dismissed);
         opened();
         started();
-        while (!screen->hasEnded() && !dismissed && !Input::backPressed()) {
-            countdown.setText(
-                std::to_string(std::lround(std::ceil(screen->duration() - screen->position()))));
+        while (screen && !screen->hasEnded() && !dismissed && !Input::backPressed()) {
+            if (countdown)
+                countdown->setText(
+                    std::to_string(std::lround(std::ceil(screen->duration() - screen->position()))));
             co_await NextFrame{};
         }
-        if (screen->hasEnded())
+        if (screen && screen->hasEnded())
             rewarded("video", 1);
     }
-    removeOverlay(overlay);
+    if (overlay)
+        removeOverlay(*overlay);
     _state = State::Empty;
     closed();
 }

@@ -19,7 +19,8 @@ TEST_P(FuzzTarget, AcceptsItsSeedsAndSurvivesThemChanged) {
     EXPECT_FALSE(target->run(""));
 }
 
-INSTANTIATE_TEST_SUITE_P(, FuzzTarget, testing::Values("packet", "answers", "manifest", "bundle", "model"),
+INSTANTIATE_TEST_SUITE_P(, FuzzTarget,
+                         testing::Values("packet", "answers", "manifest", "bundle", "model", "picture"),
                          [](const auto& test) { return test.param; });
 
 } // namespace

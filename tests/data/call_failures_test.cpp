@@ -112,6 +112,15 @@ TEST_F(CallFailuresThreads, AServerThatIsAwayOrUntrustedIsToldNothing) {
     EXPECT_TRUE(call(PomuData::CallBootApi()));
 }
 
+TEST_F(CallFailuresThreads, ACertificateCheckThatThrowsFailsOnlyItsCall) {
+    SecWWW::setCerrtificateCallback(
+        [](const Engine::Certificate&) -> bool { throw std::runtime_error("The check broke"); });
+    expectRetryPopup(PomuData::CallBootApi(), "401");
+    EXPECT_THAT(takeRequests(), IsEmpty());
+    SecWWW::setCerrtificateCallback([](const Engine::Certificate&) { return true; });
+    EXPECT_TRUE(call(PomuData::CallBootApi()));
+}
+
 TEST_F(CallFailuresThreads, AStallEndsAtTheDeadlineWithoutACallLeg) {
     spoil("/api/auth", {.stall = std::chrono::minutes(1)});
     const double started = Engine::Time::real();

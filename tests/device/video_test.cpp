@@ -3,6 +3,7 @@
 #include "device/video/video_player.h"
 #include "engine/assets/resources.h"
 #include "engine/core/application.h"
+#include "engine/scene/world.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/inspect.h"
 #include "tests/support/drawing_test.h"
@@ -156,6 +157,17 @@ TEST_F(RewardVideoTest, ClosedEarlyItGivesNothing) {
     tap(Ui::operableControls().at(0).point);
     step(200);
     EXPECT_THAT(events, ElementsAre("loaded", "opened", "started", "closed"));
+}
+
+TEST_F(RewardVideoTest, WhenItsScreenGoesItClosesAndTheNextCanBeShown) {
+    watchASecond();
+    World::lasting().find("RewardVideo")->destroy();
+    step(5);
+    EXPECT_THAT(events, ElementsAre("loaded", "opened", "started", "closed"));
+    events.clear();
+    watchASecond();
+    EXPECT_EQ(frameShown(), 10);
+    EXPECT_THAT(events, ElementsAre("loaded", "opened", "started"));
 }
 
 TEST_F(RewardVideoTest, WithoutItsFileItFailsToLoad) {

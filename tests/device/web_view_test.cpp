@@ -1,3 +1,5 @@
+#include "device/base64.h"
+#include "device/web/viewport.h"
 #include "device/web/web_view.h"
 
 #include "engine/core/screen.h"
@@ -5,6 +7,8 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/inspect.h"
 #include "tests/support/drawing_test.h"
+#include "tests/support/gif_file.h"
+#include "tests/support/sdl_memory.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -22,6 +26,14 @@ constexpr Color kGame = Color::hex(0x808000), kWhite;
 
 std::string pngOf(Pixel color) {
     return std::string(asText(Bitmap(4, 4, color).encodePng()));
+}
+
+constexpr int kSide = 512;
+
+/// Unpacking two frames of kSide by kSide takes four blocks of their size; then the copy of the first fails
+/// for want of memory.
+void starveTheNextAnimation(Testing::SdlMemory& memory) {
+    memory.refuse(std::size_t{kSide} * kSide * 4, 4);
 }
 
 /// A view that spans x 50 to 456 and y 200 to 800 over a plain game, and a site on loopback.
@@ -153,6 +165,42 @@ TEST_F(WebViewTest, PlaysAGifFromADataAddress) {
         EXPECT_TRUE(looksLike(pixelAt(inView(395, 590)), color));
         step(30);
     }
+}
+
+TEST_F(WebViewTest, APageThatCannotBeLaidOutIsReportedAndGivesWayToTheNotice) {
+    files = {{"/page", "<p>Terms</p><img src=moving.gif>"}, {"/moving.gif", Testing::gifOf(kSide, kSide, 2)}};
+    Testing::SdlMemory memory;
+    starveTheNextAnimation(memory);
+    view.loadUrl(site + "/page");
+    awaitAnswer();
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(loads, 0);
+    EXPECT_THAT(view.visibleText(), HasSubstr("could not be loaded"));
+}
+
+TEST_F(WebViewTest, AViewportWhoseLayoutThrewIsNotLaidOutAndPaintsNothing) {
+    Testing::SdlMemory memory;
+    starveTheNextAnimation(memory);
+    const std::string gif = Testing::gifOf(kSide, kSide, 2);
+    auto page = std::make_unique<Device::Page>(
+        "<p>Terms</p><img src='data:image/gif;base64," + Device::toBase64(gif) + "'>", site, "Tester", 1);
+    ASSERT_TRUE(stepUntil([&] { return page->poll(); }));
+    Device::Viewport viewport(std::move(page), {255, 255, 255, 255});
+    EXPECT_THROW(viewport.resize(200, 100), std::bad_alloc);
+    EXPECT_FALSE(viewport.isLaidOut());
+    EXPECT_EQ(viewport.text(), "");
+    EXPECT_TRUE(viewport.texture(0).bitmap().empty());
+}
+
+TEST(Raster, PaintsOnlyItsPartHoweverManyClipsArePopped) {
+    Bitmap bitmap(4, 3);
+    Device::Raster raster(bitmap, {10, 10, 14, 13});
+    raster.pushClip({{0, 0, 100, 100}});
+    for (int pop = 0; pop < 3; ++pop)
+        raster.popClip();
+    EXPECT_EQ(raster.visiblePartOf({0, 0, 100, 100}), (Device::Area{10, 10, 14, 13}));
+    raster.fill({{0, 0, 100, 100}}, {255, 0, 0, 255});
+    EXPECT_EQ(bitmap, Bitmap(4, 3, {255, 0, 0, 255}));
 }
 
 TEST_F(WebViewTest, WrapsJapaneseWithoutStrandingPunctuation) {

@@ -30,12 +30,11 @@ TargetPtr answersTarget();
 TargetPtr manifestTarget();
 TargetPtr bundleTarget();
 TargetPtr modelTarget();
+TargetPtr pictureTarget();
 
-inline const std::map<std::string, TargetPtr (*)()> kTargets{{"packet", packetTarget},
-                                                             {"answers", answersTarget},
-                                                             {"manifest", manifestTarget},
-                                                             {"bundle", bundleTarget},
-                                                             {"model", modelTarget}};
+inline const std::map<std::string, TargetPtr (*)()> kTargets{
+    {"packet", packetTarget}, {"answers", answersTarget}, {"manifest", manifestTarget},
+    {"bundle", bundleTarget}, {"model", modelTarget},     {"picture", pictureTarget}};
 
 /// The files of the built asset host, by bundle name.
 std::map<std::string, std::string> builtBundles();

@@ -3,6 +3,8 @@
 #include "device/web/address.h"
 #include "engine/core/text.h"
 
+#include <SDL_thread.h>
+
 namespace Device {
 namespace {
 
@@ -51,6 +53,17 @@ bool mayBreakBetween(char32_t before, char32_t after) {
            kNeverLast.find(before) == kNeverLast.npos;
 }
 
+/// On a thread that SDL did not start, which would keep its share of SDL's memory otherwise.
+std::shared_ptr<Picture> unpackAside(const std::string& bytes) {
+    struct Cleanup {
+        Cleanup() = default;
+        Cleanup(const Cleanup&) = delete;
+        Cleanup& operator=(const Cleanup&) = delete;
+        ~Cleanup() { SDL_TLSCleanup(); }
+    } const cleanup;
+    return std::make_shared<Picture>(bytes);
+}
+
 } // namespace
 
 Page::Page(std::string html, std::string address, std::string userAgent, float scale)
@@ -68,9 +81,14 @@ bool Page::poll() {
         _lacksStyles = false;
         _imports = 0;
         _base = _address;
+        _wanted.clear();
         _document = litehtml::document::createFromUTF8(_html.c_str(), this, &_context);
     }
-    return !_lacksStyles && _downloads.areDone();
+    return !_lacksStyles && _downloads.areDone() &&
+           std::ranges::all_of(_wanted, [this](const std::string& address) {
+               const PictureJob* job = unpacking(address);
+               return job && job->isDone();
+           });
 }
 
 void Page::layOut(int viewWidth, int viewHeight) {
@@ -81,8 +99,8 @@ void Page::layOut(int viewWidth, int viewHeight) {
 
 bool Page::animate(double seconds) {
     bool changed = false;
-    for (auto& [address, picture] : _pictures)
-        changed |= picture.showAt(seconds);
+    for (auto& [address, job] : _pictures)
+        changed |= job.isDone() && job.result()->showAt(seconds);
     return changed;
 }
 
@@ -108,11 +126,23 @@ std::string Page::resolve(const std::string& reference, const char* base) const 
 }
 
 Picture* Page::pictureAt(const char* source, const char* base) {
-    const std::string address = resolve(source, base);
+    const PictureJob* job = unpacking(resolve(source, base));
+    return job && job->isDone() ? job->result().get() : nullptr;
+}
+
+const Page::PictureJob* Page::unpacking(const std::string& address) {
     if (const auto known = _pictures.find(address); known != _pictures.end())
         return &known->second;
     const Engine::WebResponse* file = _downloads.get(address);
-    return file ? &_pictures.try_emplace(address, file->body).first->second : nullptr;
+    if (!file)
+        return nullptr;
+    // The answer stays where it is for as long as the page, which waits for its jobs first.
+    return &_pictures.try_emplace(address, [file] { return unpackAside(file->body); }).first->second;
+}
+
+void Page::load_image(const char* source, const char* base, bool) {
+    _wanted.push_back(resolve(source, base));
+    _downloads.get(_wanted.back());
 }
 
 void Page::get_image_size(const char* source, const char* base, litehtml::size& size) {

@@ -2,6 +2,7 @@
 
 #include "device/web/downloads.h"
 #include "device/web/page_painter.h"
+#include "engine/assets/background_job.h"
 
 namespace Device {
 
@@ -12,9 +13,11 @@ public:
     /// `scale` is screen pixels to a CSS pixel. Relative addresses are taken from `address`.
     Page(std::string html, std::string address, std::string userAgent, float scale);
 
-    /// Goes on loading; true once everything has arrived or failed. What follows needs that.
+    /// Goes on loading; true once everything has arrived or failed, and the pictures are unpacked. What
+    /// follows needs that.
     bool poll();
 
+    /// Throws when a picture could not be unpacked, or litehtml fails.
     void layOut(int viewWidth, int viewHeight);
     int height() const { return toScreen(_document->height()); }
 
@@ -35,11 +38,14 @@ private:
     using Element = litehtml::element::ptr;
     using TextSink = std::function<void(const char*)>;
 
-    Picture* pictureAt(const char* source, const char* base) override;
+    using PictureJob = Engine::BackgroundJob<std::shared_ptr<Picture>>;
 
-    void load_image(const char* source, const char* base, bool) override {
-        _downloads.get(resolve(source, base));
-    }
+    /// Throws what unpacking the picture threw.
+    Picture* pictureAt(const char* source, const char* base) override;
+    /// Unpacking starts away from the frame once the file has arrived; null until then.
+    const PictureJob* unpacking(const std::string& address);
+
+    void load_image(const char* source, const char* base, bool) override;
     void get_image_size(const char* source, const char* base, litehtml::size& size) override;
     void import_css(std::string& text, const std::string& source, std::string& base) override;
     void set_base_url(const char* base) override;
@@ -62,7 +68,8 @@ private:
     std::string _address;
     std::string _base;
     Downloads _downloads;
-    std::map<std::string, Picture> _pictures;
+    std::vector<std::string> _wanted; ///< The pictures that the page asked for.
+    std::map<std::string, PictureJob> _pictures;
     bool _lacksStyles = false;
     int _imports = 0;
     litehtml::position _view;

@@ -40,7 +40,11 @@ public:
     Raster(Engine::Bitmap& target, Area part) : _target(target), _part(part), _clips{{part}} {}
 
     void pushClip(const Shape& shape) { _clips.push_back(shape); }
-    void popClip() { _clips.pop_back(); }
+    /// Never the part itself, whatever the page asks.
+    void popClip() {
+        if (_clips.size() > 1)
+            _clips.pop_back();
+    }
     /// What the clips leave of an area.
     Area visiblePartOf(Area area) const;
 

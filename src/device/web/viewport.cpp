@@ -5,11 +5,13 @@ namespace Device {
 void Viewport::resize(int width, int height) {
     if (width == _width && height == _height)
         return;
-    _width = width;
-    _height = height;
-    _page->layOut(width, height);
+    // Not laid out until the layout is over, so that one that throws leaves nothing to paint.
+    _width = _height = 0;
     _painted = {};
     _animated.clear();
+    _page->layOut(width, height);
+    _width = width;
+    _height = height;
     scrollTo(_scroll);
 }
 
@@ -26,6 +28,8 @@ Area Viewport::view() const {
 }
 
 const Engine::Texture& Viewport::texture(double seconds) {
+    if (!isLaidOut())
+        return _texture;
     const bool moved = _page->animate(seconds);
     const Area now = view();
     if (now != _painted) {
@@ -57,6 +61,8 @@ Engine::Bitmap Viewport::paint(const Area& part) {
 }
 
 std::string Viewport::text() {
+    if (!isLaidOut())
+        return "";
     Engine::Bitmap none;
     Raster raster(none, view());
     Page::Pass pass{raster};

@@ -12,7 +12,10 @@ public:
         : _page(std::move(page)), _backdrop(backdrop) {}
 
     const Page& page() const { return *_page; }
+    /// Lays the page out again at a new size. What the page throws is passed on, and the viewport is then
+    /// left not laid out, painting nothing, until a layout succeeds.
     void resize(int width, int height);
+    bool isLaidOut() const { return _width > 0 && _height > 0; }
 
     /// The page's row at the top of the view.
     float scroll() const { return _scroll; }

@@ -2,6 +2,7 @@
 
 #include "device/overlay.h"
 #include "device/web/address.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/box.h"
 #include "engine/ui/brush.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr const char* kFailureNotice =
     "<p style='margin:2em 1em;text-align:center;color:#777'>This page could not be loaded.</p>";
+constexpr const char* kUnshowable = "The page could not be shown";
 
 std::string withoutFragment(const std::string& address) {
     return address.substr(0, address.find('#'));
@@ -48,8 +50,32 @@ Routine WebPanel::loadPage(std::string address, std::optional<std::string> html)
         base = answer.url;
     }
 
+    // Whatever goes wrong with the page, the controller hears of it, and the notice takes its place.
+    bool shown = false;
+    try {
+        co_await showPage(std::move(*html), base, fragmentOf(address));
+        shown = true;
+    } catch (const std::exception& error) {
+        Log::warning(std::string("A page could not be shown: ") + error.what());
+        failure = kUnshowable;
+    }
+    if (!shown) {
+        try {
+            co_await showPage(kFailureNotice, base, "");
+        } catch (const std::exception&) {
+            _viewport.reset();
+        }
+    }
+    if (failure.empty())
+        options.onLoaded(address);
+    else
+        options.onError(failure);
+}
+
+Routine WebPanel::showPage(std::string html, std::string base, std::string fragment) {
+    _viewport.reset();
     const float scale = Ui::Canvas::scale();
-    auto page = std::make_unique<Page>(std::move(*html), base, options.userAgent, scale);
+    auto page = std::make_unique<Page>(std::move(html), std::move(base), options.userAgent, scale);
     co_await Until{[&] { return page->poll(); }};
 
     _viewport = std::make_unique<Viewport>(std::move(page),
@@ -57,20 +83,34 @@ Routine WebPanel::loadPage(std::string address, std::optional<std::string> html)
     _scale = scale;
     _shownAt = Time::real();
     _speed = 0;
-    if (Viewport* viewport = fitted())
-        viewport->scrollToFragment(fragmentOf(address));
-    if (failure.empty())
-        options.onLoaded(address);
-    else
-        options.onError(failure);
+    if (const std::optional<glm::ivec2> size = viewSize()) {
+        _viewport->resize(size->x, size->y);
+        _viewport->scrollToFragment(fragment);
+    }
+}
+
+std::optional<glm::ivec2> WebPanel::viewSize() const {
+    const glm::ivec2 size = glm::min(glm::round(box().size() * _scale), Vec2(Bitmap::kMaxSide));
+    return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
 Viewport* WebPanel::fitted() {
-    const glm::ivec2 size = glm::min(glm::round(box().size() * _scale), Vec2(Bitmap::kMaxSide));
-    if (!_viewport || size.x <= 0 || size.y <= 0)
+    const std::optional<glm::ivec2> size = viewSize();
+    if (!_viewport || !size)
         return nullptr;
-    _viewport->resize(size.x, size.y);
+    try {
+        _viewport->resize(size->x, size->y);
+    } catch (const std::exception& error) {
+        fail(error);
+        return nullptr;
+    }
     return _viewport.get();
+}
+
+void WebPanel::fail(const std::exception& error) {
+    Log::warning(std::string("A page could not be shown: ") + error.what());
+    _viewport.reset();
+    options.onError(kUnshowable);
 }
 
 Vec2 WebPanel::toView(Vec2 screenPoint) const {
@@ -79,7 +119,12 @@ Vec2 WebPanel::toView(Vec2 screenPoint) const {
 }
 
 std::string WebPanel::readableText() {
-    return visible && fitted() ? _viewport->text() : "";
+    try {
+        return visible && fitted() ? _viewport->text() : "";
+    } catch (const std::exception& error) {
+        fail(error);
+        return "";
+    }
 }
 
 void WebPanel::draw(Ui::Brush& brush) {
@@ -89,7 +134,13 @@ void WebPanel::draw(Ui::Brush& brush) {
     const Rect screen = box().screenRect();
     const Rect area =
         Rect::between(glm::round(screen.min()), glm::round(screen.min()) + glm::round(screen.size()));
-    const Texture& texture = _viewport->texture(Time::real() - _shownAt);
+    const Texture* painted = nullptr;
+    try {
+        painted = &_viewport->texture(Time::real() - _shownAt);
+    } catch (const std::exception& error) {
+        return fail(error);
+    }
+    const Texture& texture = *painted;
     brush.draw({.corners = Quad::cornersOf(area), .texture = &texture});
 
     if (_viewport->maxScroll() > 0) {

@@ -37,8 +37,14 @@ public:
 
 private:
     Engine::Routine loadPage(std::string address, std::optional<std::string> html);
+    /// Throws whatever the page throws while it is read and laid out.
+    Engine::Routine showPage(std::string html, std::string base, std::string fragment);
+    /// The box's size in the viewport's pixels, if it has one.
+    std::optional<glm::ivec2> viewSize() const;
     /// The viewport at the box's present size; null while there is nothing to show.
     Viewport* fitted();
+    /// The page that was shown goes, and the controller hears of it.
+    void fail(const std::exception& error);
     /// A screen point in the viewport's pixels, y down.
     Engine::Vec2 toView(Engine::Vec2 screenPoint) const;
 

@@ -21,8 +21,8 @@ public:
         bool transparent = false; ///< Otherwise white lies behind the page.
         std::string userAgent;
         Engine::Callback<void(std::string)> onMessage; ///< For a page's scripts, so never called here.
-        /// With the reason, which never holds the address. The view then shows a short notice in place of the
-        /// page.
+        /// With the reason, which never holds the address, whatever kept the page from being shown: then the
+        /// view shows a short notice in its place, or nothing if the page failed after it was shown.
         Engine::Callback<void(std::string)> onError;
         /// With the address, once the page and its pictures have arrived. Not called after an error.
         Engine::Callback<void(std::string)> onLoaded;

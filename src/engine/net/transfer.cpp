@@ -104,29 +104,34 @@ void Transfer::setTrust() {
 
 int Transfer::onConnected(void* self, char*, char*, int, int) {
     auto& transfer = *static_cast<Transfer*>(self);
-    const CertificateCheck& check = transfer._exchange->trust.check;
-    const auto* tls = transfer.info<const curl_tlssessioninfo*>(CURLINFO_TLS_SSL_PTR);
-    if (check && tls && tls->internals) {
-        const bool readable = tls->backend == CURLSSLBACKEND_OPENSSL;
-        if (!check(readable ? certificateOf(static_cast<const SSL*>(tls->internals)) : Certificate{})) {
-            transfer._refusal = "The server's certificate was refused";
-            return CURL_PREREQFUNC_ABORT;
+    return transfer.guarded(CURL_PREREQFUNC_ABORT, [&] {
+        const CertificateCheck& check = transfer._exchange->trust.check;
+        const auto* tls = transfer.info<const curl_tlssessioninfo*>(CURLINFO_TLS_SSL_PTR);
+        if (check && tls && tls->internals) {
+            const bool readable = tls->backend == CURLSSLBACKEND_OPENSSL;
+            if (!check(readable ? certificateOf(static_cast<const SSL*>(tls->internals)) : Certificate{})) {
+                transfer._refusal = "The server's certificate was refused";
+                return CURL_PREREQFUNC_ABORT;
+            }
         }
-    }
-    transfer._connected = true;
-    return CURL_PREREQFUNC_OK;
+        transfer._connected = true;
+        return CURL_PREREQFUNC_OK;
+    });
 }
 
 std::size_t Transfer::onBody(char* data, std::size_t, std::size_t size, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
-    if (size > transfer._exchange->options.maxSize - transfer._body.size()) {
-        transfer._refusal = "The answer is too large";
-        return 0;
-    }
-    transfer._body.append(data, size);
-    if (const auto total = transfer.info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T); total > 0)
-        transfer._exchange->progress = static_cast<float>(transfer._body.size()) / static_cast<float>(total);
-    return size;
+    return transfer.guarded(std::size_t{0}, [&] {
+        if (size > transfer._exchange->options.maxSize - transfer._body.size()) {
+            transfer._refusal = "The answer is too large";
+            return std::size_t{0};
+        }
+        transfer._body.append(data, size);
+        if (const auto total = transfer.info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T); total > 0)
+            transfer._exchange->progress =
+                static_cast<float>(transfer._body.size()) / static_cast<float>(total);
+        return size;
+    });
 }
 
 WebFailure Transfer::failureOf(CURLcode result) const {
@@ -135,6 +140,18 @@ WebFailure Transfer::failureOf(CURLcode result) const {
     if (info<long>(CURLINFO_RESPONSE_CODE) >= kFirstErrorStatus)
         return WebFailure::Status;
     return !_connected || result == CURLE_SEND_ERROR ? WebFailure::Send : WebFailure::Receive;
+}
+
+std::string Transfer::errorOf(CURLcode result) const {
+    try {
+        if (_thrown)
+            std::rethrow_exception(_thrown);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "The answer could not be taken";
+    }
+    return _refusal ? _refusal : curl_easy_strerror(result);
 }
 
 HttpHeaders Transfer::answerHeaders() const {
@@ -151,7 +168,7 @@ void Transfer::complete(CURLcode result) {
         if (failure == WebFailure::Status)
             _exchange->fail(failure, fmt::format("HTTP {}: {}", status, httpStatusName(status)), status);
         else
-            _exchange->fail(failure, _refusal ? _refusal : curl_easy_strerror(result));
+            _exchange->fail(failure, errorOf(result));
         return;
     }
     WebResponse response;

@@ -19,6 +19,7 @@ class Bitmap {
 public:
     /// No picture is wider or higher; a file that claims more is refused before it is unpacked.
     static constexpr int kMaxSide = 8192;
+    static constexpr std::size_t kMostPixels = std::size_t{kMaxSide} * kMaxSide;
 
     Bitmap() = default;
     /// Throws for a side below 0 or above kMaxSide.
@@ -26,9 +27,10 @@ public:
     /// Throws unless there are four bytes for each pixel.
     static Bitmap fromRgba(int width, int height, std::span<const std::uint8_t> rgba);
 
-    /// From a PNG, a JPEG or the first frame of a GIF; nothing if the bytes are anything else, damaged or too
-    /// large.
-    static std::optional<Bitmap> decode(std::span<const std::uint8_t> bytes);
+    /// From a PNG, a JPEG or the first frame of a GIF; nothing if the bytes are anything else, damaged, or
+    /// larger than kMaxSide or `mostPixels` by the header that the decoder reads, which is checked first.
+    static std::optional<Bitmap> decode(std::span<const std::uint8_t> bytes,
+                                        std::size_t mostPixels = kMostPixels);
     /// Draws an SVG at `scale` pixels to its unit; nothing if it is damaged or too large.
     static std::optional<Bitmap> fromSvg(std::span<const std::uint8_t> bytes, float scale = 1);
     /// The `width` and `height` of its root element, which an SVG must have.

@@ -1,10 +1,13 @@
 // Bitmap's file formats.
 #include "engine/render/bitmap.h"
+#include "engine/render/gif_layout.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <jpeglib.h>
 
 #include <cmath>
+#include <csetjmp>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -22,8 +25,9 @@ constexpr std::size_t kMaxFileSize = 64 << 20;
 struct Extent {
     long width = 0, height = 0;
 
-    bool isAllowed() const {
-        return std::min(width, height) > 0 && std::max(width, height) <= Bitmap::kMaxSide;
+    bool isAllowed(std::size_t mostPixels) const {
+        return std::min(width, height) > 0 && std::max(width, height) <= Bitmap::kMaxSide &&
+               static_cast<std::size_t>(width) * static_cast<std::size_t>(height) <= mostPixels;
     }
 };
 
@@ -34,27 +38,30 @@ long bigEndian(Bytes bytes, std::size_t at, std::size_t length) {
     return value;
 }
 
+/// The frame's size as the decoder's own library reads it, which a walk over the markers of our own could
+/// not be sure to match: there are many kinds of frame header, and more may follow the first.
 Extent jpegSize(Bytes bytes) {
-    for (std::size_t at = 2; at + 1 < bytes.size() && bytes[at] == 0xFF;) {
-        const int marker = bytes[at + 1];
-        if (marker >= 0xC0 && marker <= 0xC2)
-            return {bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
-        at += marker == 0xFF ? 1 : 2 + bigEndian(bytes, at + 2, 2);
+    struct Reader {
+        jpeg_decompress_struct info{};
+        jpeg_error_mgr errors{};
+        std::jmp_buf failed{};
+    };
+    Reader reader;
+    reader.info.err = jpeg_std_error(&reader.errors);
+    // The library's way out of an error is a jump, which passes no destructor here.
+    reader.errors.error_exit = [](j_common_ptr info) {
+        std::longjmp(reinterpret_cast<Reader*>(info)->failed, 1); // NOLINT: the library calls back in C.
+    };
+    reader.errors.output_message = [](j_common_ptr) {};
+    Extent size;
+    if (setjmp(reader.failed) == 0) { // NOLINT(cert-err52-cpp): see above.
+        jpeg_create_decompress(&reader.info);
+        jpeg_mem_src(&reader.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        if (jpeg_read_header(&reader.info, TRUE) == JPEG_HEADER_OK)
+            size = {static_cast<long>(reader.info.image_width), static_cast<long>(reader.info.image_height)};
     }
-    return {};
-}
-
-/// The size of the first frame, which is what gets unpacked, whatever the file's own header says.
-Extent gifSize(Bytes bytes) {
-    const auto byte = [&](std::size_t at) { return bigEndian(bytes, at, 1); };
-    std::size_t at = 13 + ((byte(10) & 0x80) != 0 ? 6U << (byte(10) & 7) : 0);
-    while (byte(at) == '!') {
-        for (at += 2; byte(at) != 0;)
-            at += 1 + byte(at);
-        ++at;
-    }
-    return byte(at) == ',' ? Extent{byte(at + 5) | byte(at + 6) << 8, byte(at + 7) | byte(at + 8) << 8}
-                           : Extent{};
+    jpeg_destroy_decompress(&reader.info);
+    return size;
 }
 
 void startCodecs() {
@@ -71,8 +78,8 @@ Image load(Bytes bytes, Loader loader) {
     return Image(stream ? loader(stream.get()) : nullptr);
 }
 
-std::optional<Bitmap> toBitmap(const Image& image) {
-    if (!image || !Extent{image->w, image->h}.isAllowed())
+std::optional<Bitmap> toBitmap(const Image& image, std::size_t mostPixels = Bitmap::kMostPixels) {
+    if (!image || !Extent{image->w, image->h}.isAllowed(mostPixels))
         return std::nullopt;
     const Image rgba(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba)
@@ -80,6 +87,16 @@ std::optional<Bitmap> toBitmap(const Image& image) {
     return Bitmap::fromRgba(
         rgba->w, rgba->h,
         {static_cast<const std::uint8_t*>(rgba->pixels), static_cast<std::size_t>(rgba->pitch) * rgba->h});
+}
+
+/// The first frame alone, since the decoder would read every frame's data, each at its own size, and what
+/// follows a block that makes no sense. It is what gets unpacked, whatever the file's own header says.
+std::optional<Bitmap> decodeGif(Bytes bytes, std::size_t mostPixels) {
+    const GifLayout layout = readGifLayout(bytes);
+    if (!layout.sound || layout.frames.empty() ||
+        !Extent{layout.frames[0].width, layout.frames[0].height}.isAllowed(mostPixels))
+        return std::nullopt;
+    return toBitmap(load(layout.rewritten(bytes, 1), IMG_LoadGIF_RW), mostPixels);
 }
 
 /// The value of an attribute of the root element; 0 if it is missing.
@@ -96,14 +113,15 @@ float svgLength(std::string_view svg, const std::string& attribute) {
 
 } // namespace
 
-std::optional<Bitmap> Bitmap::decode(Bytes bytes) {
+std::optional<Bitmap> Bitmap::decode(Bytes bytes, std::size_t mostPixels) {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    if (text.starts_with("\x89PNG") && Extent{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)}.isAllowed())
-        return toBitmap(load(bytes, IMG_LoadPNG_RW));
-    if (text.starts_with("\xFF\xD8") && jpegSize(bytes).isAllowed())
-        return toBitmap(load(bytes, IMG_LoadJPG_RW));
-    if (text.starts_with("GIF8") && gifSize(bytes).isAllowed())
-        return toBitmap(load(bytes, IMG_LoadGIF_RW));
+    const auto allowed = [&](const Extent& size) { return size.isAllowed(mostPixels); };
+    if (text.starts_with("\x89PNG") && allowed({bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)}))
+        return toBitmap(load(bytes, IMG_LoadPNG_RW), mostPixels);
+    if (text.starts_with("\xFF\xD8") && allowed(jpegSize(bytes)))
+        return toBitmap(load(bytes, IMG_LoadJPG_RW), mostPixels);
+    if (text.starts_with("GIF8"))
+        return decodeGif(bytes, mostPixels);
     return std::nullopt;
 }
 

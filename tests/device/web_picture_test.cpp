@@ -1,0 +1,37 @@
+#include "device/web/picture.h"
+#include "tests/support/gif_file.h"
+#include "tests/support/sdl_memory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Device::Picture;
+
+TEST(WebPictures, AnAnimationIsCutAtTheBudgetBeforeItIsUnpackedAndALargerStillIsRefused) {
+    const Testing::SdlMemory memory;
+    Picture animation(Testing::gifOf(1000, 1000, 40));
+    EXPECT_EQ(animation.frameCount(), Picture::kMostPixels / 1'000'000);
+    EXPECT_LT(memory.peak(), Picture::kMostPixels * 6);
+    for (const auto& [seconds, colour] : {std::pair(.05, Engine::Pixel{255, 0, 0, 255}),
+                                          {.15, {0, 255, 0, 255}},
+                                          {.35, {255, 255, 255, 255}},
+                                          {1.65, {255, 0, 0, 255}}}) {
+        animation.showAt(seconds);
+        EXPECT_EQ(animation.sized(2, 2).at(1, 1), colour) << seconds;
+    }
+
+    EXPECT_EQ(Picture(Testing::gifOf(4096, 4096, 1)).width(), 4096);
+    for (const auto& [width, height, frames] : {std::tuple(4097, 4097, 1), {4097, 4097, 2}, {8193, 900, 2}})
+        EXPECT_TRUE(Picture(Testing::gifOf(width, height, frames)).empty()) << width << " " << frames;
+    EXPECT_LT(memory.peak(), Picture::kMostPixels * 6);
+}
+
+TEST(WebPictures, AnAnimationIsUnpackedFromOnlyTheBlocksThatWereRead) {
+    const Testing::SdlMemory memory;
+    EXPECT_EQ(Picture(Testing::gifWithAHiddenFrame()).frameCount(), 2);
+    EXPECT_EQ(Picture(Testing::gifWithAFrameAfterTheEnd()).frameCount(), 4);
+    EXPECT_LT(memory.peak(), 1 << 20);
+}
+
+} // namespace
