@@ -79,7 +79,7 @@ Routine Title::LoginVeskState() {
     co_await Account::LoginVesk(failure, false);
     if (failure) {
         const auto [code, toWelcome] = failure.values();
-        if (code == MessageCode::EC_LOGIN_WEB_AUTH_FAIL)
+        if (code == MessageCode::EC_LOGIN_WEB_AUTH_FAIL || code == MessageCode::SIGN_IN_DATA_LOCKED)
             co_await Main::AlertPopupYes(code);
         _skipTitle = false;
         afterFailure(toWelcome);

@@ -107,7 +107,12 @@ Routine Account::LoginVesk(Outcome cb, bool takeover) {
     if (const KXService::Failure& failure = *kitLogin) {
         Debug::Log(failure->ToString());
         const bool rejected = failure->Code() == KXCoreLite::Error::EC_LOGIN_WEB_AUTH_FAIL;
-        co_return cb(rejected ? EC_LOGIN_WEB_AUTH_FAIL : NETWORK_ERROR_VESK, failure->ToWelcome());
+        const bool locked =
+            failure->Code() == KXCoreLite::Error::EC_PLATFORM_AUTHORIZATION_AGENT_NOT_AVAILABLE;
+        co_return cb(rejected ? EC_LOGIN_WEB_AUTH_FAIL
+                     : locked ? SIGN_IN_DATA_LOCKED
+                              : NETWORK_ERROR_VESK,
+                     failure->ToWelcome());
     }
 
     // The last attempt decides, and one that was given up has not been accepted.

@@ -101,6 +101,8 @@ TEST_P(SecretsAtRest, StayInTheKeyringAndOpenOnlyWithIt) {
     TestKeyring::useNone();
     const Path copy = startOnCopy("alone");
     EXPECT_THAT(history(), FieldsAre(GetParam(), SIGN_IN_DATA_LOCKED, false, false));
+    if (GetParam() == AccountType::VESK)
+        EXPECT_EQ(atPlatform(), std::tuple(SIGN_IN_DATA_LOCKED, false)) << "no new device id either";
     EXPECT_EQ(filesOf(copy), files);
 
     TestKeyring::own().use();
