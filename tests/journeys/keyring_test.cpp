@@ -58,6 +58,9 @@ TEST_P(SignInData, OpensOnlyUnderItsOwnKeyringAndIsNeverReplaced) {
     EXPECT_EQ(server().playerIds().size(), 1U);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothKinds, SignInData, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BothKinds, SignInData, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& onPlatform) {
+                             return onPlatform.param ? "Platform" : "Guest";
+                         });
 
 } // namespace

@@ -112,6 +112,9 @@ TEST_P(SecretsAtRest, StayInTheKeyringAndOpenOnlyWithIt) {
     EXPECT_EQ(bootedPlayer(), player);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothKinds, SecretsAtRest, Values(AccountType::GUEST, AccountType::VESK));
+INSTANTIATE_TEST_SUITE_P(BothKinds, SecretsAtRest, Values(AccountType::GUEST, AccountType::VESK),
+                         [](const TestParamInfo<AccountType>& kind) {
+                             return kind.param == AccountType::GUEST ? "Guest" : "Platform";
+                         });
 
 } // namespace
