@@ -2,6 +2,7 @@
 
 #include "device/base64.h"
 #include "engine/core/application.h"
+#include "keyring/keyring.h"
 
 #include <openssl/evp.h>
 #include <openssl/rand.h>
@@ -12,7 +13,6 @@ namespace {
 
 using Engine::Bytes;
 
-constexpr int kKeySize = 32;
 constexpr int kNonceSize = 12;
 constexpr int kTagSize = 16;
 
@@ -25,11 +25,9 @@ Engine::Path keyFile() {
     return Engine::Application::dataFolder() / "vault.key";
 }
 
-std::optional<Bytes> storedKey() {
-    if (!std::filesystem::exists(keyFile()))
-        return std::nullopt;
-    Bytes key = Engine::Files::read(keyFile());
-    return key.size() == kKeySize ? std::optional(std::move(key)) : std::nullopt;
+/// None when nothing was sealed yet and `make` is false. Throws `Keyring::OutOfReach`.
+std::optional<std::string> storedKey(bool make) {
+    return Keyring::key(keyFile(), "Pomu's sign-in key", make);
 }
 
 Bytes randomBytes(int count) {
@@ -41,7 +39,7 @@ Bytes randomBytes(int count) {
 enum Direction { Open = 0, Seal = 1 };
 
 /// Turns the middle of `packet` in place, and writes or checks the tag at its end.
-bool transform(const Bytes& key, std::string& packet, Direction direction) {
+bool transform(const std::string& key, std::string& packet, Direction direction) {
     auto* nonce = reinterpret_cast<unsigned char*>(packet.data());
     unsigned char* body = nonce + kNonceSize;
     unsigned char* tag = nonce + packet.size() - kTagSize;
@@ -49,7 +47,8 @@ bool transform(const Bytes& key, std::string& packet, Direction direction) {
                                                                                  EVP_CIPHER_CTX_free);
     int written = 0;
     return cipher &&
-           EVP_CipherInit_ex(cipher.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce, direction) == 1 &&
+           EVP_CipherInit_ex(cipher.get(), EVP_aes_256_gcm(), nullptr,
+                             reinterpret_cast<const unsigned char*>(key.data()), nonce, direction) == 1 &&
            EVP_CipherUpdate(cipher.get(), body, &written, body, static_cast<int>(tag - body)) == 1 &&
            (direction == Seal ||
             EVP_CIPHER_CTX_ctrl(cipher.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1) &&
@@ -60,23 +59,32 @@ bool transform(const Bytes& key, std::string& packet, Direction direction) {
 } // namespace
 
 std::string seal(std::string_view secret) {
-    std::optional<Bytes> key = storedKey();
-    if (!key) {
-        key = randomBytes(kKeySize);
-        Engine::Files::replace(keyFile(), *key);
-    }
+    const std::string key = storedKey(true).value();
     std::string packet(Engine::asText(randomBytes(kNonceSize)));
     packet.append(secret).append(kTagSize, '\0');
-    require(transform(*key, packet, Seal));
+    require(transform(key, packet, Seal));
     return toBase64(packet);
 }
 
 std::optional<std::string> open(std::string_view sealed) {
     std::optional<std::string> packet = fromBase64(sealed);
-    const std::optional<Bytes> key = storedKey();
+    std::optional<std::string> key;
+    try {
+        key = storedKey(false);
+    } catch (const Keyring::OutOfReach&) {
+    }
     if (!key || !packet || packet->size() < kNonceSize + kTagSize || !transform(*key, *packet, Open))
         return std::nullopt;
     return packet->substr(kNonceSize, packet->size() - kNonceSize - kTagSize);
+}
+
+bool outOfReach() {
+    try {
+        storedKey(false);
+        return false;
+    } catch (const Keyring::OutOfReach&) {
+        return true;
+    }
 }
 
 } // namespace Device::Vault

@@ -17,7 +17,11 @@ Routine Title::CheckLoginHistoryState() {
     co_await Account::HasLoginHistory(history);
     const auto [type, code, toWelcome, hasHistory] = history.values();
 
-    if (code != MessageCode::SUCCESS) {
+    if (code == MessageCode::SIGN_IN_DATA_LOCKED) {
+        // Nothing is dropped: a later start that can open the sign-in plays on.
+        co_await Main::AlertPopupYes(code);
+        StateChange(&Title::TitleState);
+    } else if (code != MessageCode::SUCCESS) {
         Account::Drop(AccountType::NONE);
         afterFailure(toWelcome);
     } else if (hasHistory) {
@@ -75,7 +79,7 @@ Routine Title::LoginVeskState() {
     co_await Account::LoginVesk(failure, false);
     if (failure) {
         const auto [code, toWelcome] = failure.values();
-        if (code == MessageCode::EC_LOGIN_WEB_AUTH_FAIL)
+        if (code == MessageCode::EC_LOGIN_WEB_AUTH_FAIL || code == MessageCode::SIGN_IN_DATA_LOCKED)
             co_await Main::AlertPopupYes(code);
         _skipTitle = false;
         afterFailure(toWelcome);

@@ -49,6 +49,9 @@ Routine signUpGuest(std::string id, Callback<void(std::string)> onToken) {
 } // namespace
 
 Routine Account::HasLoginHistory(Callback<void(AccountType, MessageCode, bool, bool)> cb) {
+    // Credentials that cannot be opened now are kept for a start that can open them.
+    if (KeyChain::IsOutOfReach())
+        co_return cb(LoginType(), SIGN_IN_DATA_LOCKED, false, false);
     const Reply<AccountType, MessageCode, bool> check;
     co_await IsAuthValid(check);
     const auto [type, code, toWelcome] = check.values();
@@ -63,6 +66,9 @@ Routine Account::IsAuthValid(Callback<void(AccountType, MessageCode, bool)> cb) 
         const Reply<KXService::Failure> check;
         co_await KXService::IsAuthValid(check);
         if (const KXService::Failure& failure = *check) {
+            // The kit's key is out of reach, and its authorisation may hold once it is back.
+            if (failure->Code() == KXCoreLite::Error::EC_PLATFORM_AUTHORIZATION_AGENT_NOT_AVAILABLE)
+                co_return cb(type, SIGN_IN_DATA_LOCKED, false);
             KXService::DeleteAuthInfo();
             co_return cb(type, NETWORK_ERROR_VESK, failure->ToWelcome());
         }
@@ -101,7 +107,12 @@ Routine Account::LoginVesk(Outcome cb, bool takeover) {
     if (const KXService::Failure& failure = *kitLogin) {
         Debug::Log(failure->ToString());
         const bool rejected = failure->Code() == KXCoreLite::Error::EC_LOGIN_WEB_AUTH_FAIL;
-        co_return cb(rejected ? EC_LOGIN_WEB_AUTH_FAIL : NETWORK_ERROR_VESK, failure->ToWelcome());
+        const bool locked =
+            failure->Code() == KXCoreLite::Error::EC_PLATFORM_AUTHORIZATION_AGENT_NOT_AVAILABLE;
+        co_return cb(rejected ? EC_LOGIN_WEB_AUTH_FAIL
+                     : locked ? SIGN_IN_DATA_LOCKED
+                              : NETWORK_ERROR_VESK,
+                     failure->ToWelcome());
     }
 
     // The last attempt decides, and one that was given up has not been accepted.

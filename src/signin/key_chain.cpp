@@ -3,6 +3,8 @@
 #include "device/vault.h"
 #include "engine/core/prefs.h"
 
+#include <algorithm>
+
 namespace {
 
 namespace Prefs = Engine::Prefs;
@@ -30,6 +32,11 @@ void KeyChain::SetGuestUser(const std::string& userUUID, const std::string& crea
         DeleteGuestUser();
         throw std::runtime_error("the preferences cannot be saved");
     }
+}
+
+bool KeyChain::IsOutOfReach() {
+    return std::ranges::any_of(std::array{kUserUUID, kUserCreated, kUserSigned}, &Prefs::has) &&
+           Vault::outOfReach();
 }
 
 void KeyChain::DeleteGuestUser() {

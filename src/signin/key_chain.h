@@ -16,4 +16,7 @@ public:
     static void SetGuestUser(const std::string& userUUID, const std::string& createdDate,
                              const std::string& serverSign);
     static void DeleteGuestUser();
+    /// Whether credentials are stored that cannot be opened now, their key being out of reach. They must
+    /// then stay as they are.
+    static bool IsOutOfReach();
 };

@@ -24,6 +24,8 @@ enum ErrorCode : int32_t {
     NoToken = 22,
     Unreachable = 31,
     NotConfigured = 41,
+    /// The key that seals the kit's files is out of reach.
+    AgentUnavailable = 42,
     InvalidResponse = 44,
 };
 

@@ -1,5 +1,6 @@
 #include "standins/loginkit/platform_client.h"
 
+#include "keyring/keyring.h"
 #include "standins/crypto/cipher.h"
 #include "standins/files.h"
 
@@ -15,12 +16,37 @@ using Json = nlohmann::json;
 
 constexpr const char* kDeviceFile = "device";
 constexpr const char* kAuthorisationFile = "authorisation";
+constexpr const char* kKeyFile = "secrets.key";
 /// What the authorisation's file holds once it has been made to expire.
 constexpr std::string_view kExpired = "expired";
 constexpr std::size_t kLargestAnswer = 1 << 20;
 
 /// Guards the two files.
 std::mutex filesMutex;
+
+/// Both files are sealed with a key of the kit's own, which the desktop's keyring keeps whenever it can.
+/// None when nothing was sealed yet and `make` is false.
+std::optional<Cipher::Keys> sealingKeys(const std::filesystem::path& folder, bool make) {
+    try {
+        const std::optional<std::string> key = Keyring::key(folder / kKeyFile, "Login kit's key", make);
+        return key ? std::optional(Cipher::Keys{.passPhrase = *key}) : std::nullopt;
+    } catch (const Keyring::OutOfReach& error) {
+        throw Error{AgentUnavailable, std::string("The kit's data cannot be opened: ") + error.what()};
+    }
+}
+
+void writeSealed(const std::filesystem::path& folder, const char* name, std::string_view secret) {
+    writePrivateFile(folder / name, Cipher::seal(secret, name, sealingKeys(folder, true).value()));
+}
+
+/// None when there is no such file, or it was changed.
+Text readSealed(const std::filesystem::path& folder, const char* name) {
+    const Text sealed = readFile(folder / name);
+    if (!sealed)
+        return std::nullopt;
+    const std::optional<Cipher::Keys> keys = sealingKeys(folder, false);
+    return keys ? Cipher::open(*sealed, name, *keys) : std::nullopt;
+}
 
 UserProfile toProfile(const Json& user) {
     return {{user.at("id").get<std::string>(), user.at("name").get<std::string>(),
@@ -56,7 +82,7 @@ UserAuth PlatformClient::logIn() const {
         return UserAuth{answer.at("access_token").get<std::string>(), toProfile(answer.at("profile"))};
     });
     const std::scoped_lock lock(filesMutex);
-    writePrivateFile(_configuration.folder / kAuthorisationFile, *auth.accessToken);
+    writeSealed(_configuration.folder, kAuthorisationFile, *auth.accessToken);
     return auth;
 }
 
@@ -91,23 +117,23 @@ void PlatformClient::forgetAuthorisation() const {
 void PlatformClient::expireAuthorisation() const {
     const std::scoped_lock lock(filesMutex);
     if (!_configuration.folder.empty() && exists(_configuration.folder / kAuthorisationFile))
-        writePrivateFile(_configuration.folder / kAuthorisationFile, kExpired);
+        writeSealed(_configuration.folder, kAuthorisationFile, kExpired);
 }
 
 std::string PlatformClient::deviceId() const {
     const std::scoped_lock lock(filesMutex);
-    const std::filesystem::path file = _configuration.folder / kDeviceFile;
-    if (!exists(file)) {
-        create_directories(_configuration.folder);
-        writePrivateFile(file, Cipher::toHex(Cipher::randomBytes(24)));
-    }
-    return readFile(file).value();
+    if (Text id = readSealed(_configuration.folder, kDeviceFile))
+        return *id;
+    create_directories(_configuration.folder);
+    const std::string id = Cipher::toHex(Cipher::randomBytes(24));
+    writeSealed(_configuration.folder, kDeviceFile, id);
+    return id;
 }
 
 std::string PlatformClient::accessToken() const {
     const std::scoped_lock lock(filesMutex);
     const Text token =
-        _configuration.folder.empty() ? Text() : readFile(_configuration.folder / kAuthorisationFile);
+        _configuration.folder.empty() ? Text() : readSealed(_configuration.folder, kAuthorisationFile);
     if (!token)
         throw Error{NoToken, "Nobody is logged in"};
     if (*token == kExpired)

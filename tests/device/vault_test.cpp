@@ -1,0 +1,45 @@
+#include "device/vault.h"
+#include "engine/core/application.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/test_keyring.h"
+
+namespace {
+
+using namespace Engine;
+using Device::Vault::outOfReach;
+using Testing::TestKeyring;
+
+class VaultKeyring : public Testing::EngineTest {
+protected:
+    ~VaultKeyring() override { TestKeyring::useNone(); }
+
+    /// A later start, on a copy of the data folder.
+    void startLater(const Testing::TempFolder& copy) {
+        std::filesystem::copy(Application::dataFolder(), copy.path(),
+                              std::filesystem::copy_options::recursive);
+        Application::setDataFolder(copy.path());
+    }
+};
+
+TEST_F(VaultKeyring, AKeyFileMovesIntoTheKeyringAndIsNeverMadeAgainWithoutIt) {
+    TestKeyring::useNone();
+    const std::string sealed = Device::Vault::seal("secret");
+    EXPECT_TRUE(exists(dataFolder / "vault.key"));
+
+    const Testing::TempFolder withKeyring, withoutKeyring;
+    TestKeyring::own().use();
+    startLater(withKeyring);
+    EXPECT_FALSE(outOfReach());
+    EXPECT_EQ(Device::Vault::open(sealed), "secret");
+    EXPECT_FALSE(exists(withKeyring / "vault.key"));
+    EXPECT_TRUE(exists(withKeyring / "vault.keyring"));
+
+    TestKeyring::useNone();
+    startLater(withoutKeyring);
+    EXPECT_TRUE(outOfReach());
+    EXPECT_EQ(Device::Vault::open(sealed), std::nullopt);
+    EXPECT_THROW(Device::Vault::seal("another"), std::runtime_error);
+    EXPECT_FALSE(exists(withoutKeyring / "vault.key"));
+}
+
+} // namespace
