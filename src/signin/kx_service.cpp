@@ -60,7 +60,8 @@ void KXService::Configure(const Settings& settings, const Engine::Path& dataFold
 }
 
 Routine KXService::Init(Done cb) {
-    if (initialized)
+    // A kit whose instance was destroyed starts afresh.
+    if (initialized && KXCoreLiteAPIFactory::getInstance())
         co_return cb(std::nullopt);
     const auto api = KXCoreLiteAPIFactory::createInstance();
     if (!api)

@@ -1,6 +1,8 @@
 #include "standins/server/listener.h"
 
 #include "standins/server/certificate.h"
+#include "standins/server/deadlines.h"
+#include "standins/server/workers.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -9,7 +11,8 @@ namespace Standins {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr std::size_t kThreads = 8;
+/// Enough for a few dozen slow clients, each cut off by its deadline, to leave threads for the rest.
+constexpr std::size_t kMostThreads = 256;
 constexpr std::size_t kLargestBody = 32 << 20;
 
 Request convert(const httplib::Request& received) {
@@ -41,8 +44,10 @@ void send(std::optional<Response> response, httplib::Response& out) {
 Listener::Listener(int port, const std::string& identity, Handler handler)
     : _server(std::make_unique<httplib::SSLServer>(
           [&](SSL_CTX& tls) { return presentIdentity(tls, identity); })) {
-    const auto respond = [handler = std::move(handler)](const httplib::Request& request,
-                                                        httplib::Response& out) {
+    _deadlines = std::make_unique<Deadlines>(*_server->ssl_context());
+    const auto respond = [this, handler = std::move(handler)](const httplib::Request& request,
+                                                              httplib::Response& out) {
+        _deadlines->requestCame(*request.ssl);
         try {
             send(handler(convert(request)), out);
         } catch (const std::exception& error) {
@@ -51,7 +56,11 @@ Listener::Listener(int port, const std::string& identity, Handler handler)
         }
     };
     _server->Get(".*", respond).Post(".*", respond);
-    _server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    _server->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response&) {
+        _deadlines->headersCame(*request.ssl);
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    _server->new_task_queue = [] { return new Workers(kMostThreads); };
     // Without these two, each request would take 40 ms and stopping 5 s.
     _server->set_tcp_nodelay(true).set_keep_alive_max_count(1);
     _server->set_payload_max_length(kLargestBody);

@@ -12,6 +12,8 @@ class SSLServer;
 
 namespace Standins {
 
+class Deadlines;
+
 /// HTTPS on loopback, for as long as it lives.
 class Listener {
 public:
@@ -29,6 +31,7 @@ public:
 
 private:
     std::unique_ptr<httplib::SSLServer> _server;
+    std::unique_ptr<Deadlines> _deadlines;
     int _port = 0;
     std::thread _thread;
 };

@@ -20,7 +20,9 @@ namespace {
 
 std::vector<std::string> trace;
 using Goal = GameGoal<std::string>;
-using Library = Testing::EngineTest;
+struct Library : Testing::EngineTest {
+    Library() { trace.clear(); }
+};
 
 Routine errand(Goal* goal, std::string name) {
     trace.push_back(name + " begins");

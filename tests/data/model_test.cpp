@@ -16,6 +16,7 @@ void store(const char* key, const char* json) {
 class Model : public Testing::EngineTest {
 protected:
     Model() {
+        Kavo::Common::Data::Clear();
         Json tables = Testing::sampleMasterTables();
         tables.update(Json::parse(R"({
             "prop": {"param": [{"id": 5, "name": "a"}, {"id": 0}, {"id": -3}, {"id": 2}, {"id": 5, "name": "b"}]},

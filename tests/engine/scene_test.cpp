@@ -27,7 +27,10 @@ auto taken() {
     return std::exchange(trace, {});
 }
 
-using Scenes = Testing::EngineTest;
+struct Scenes : Testing::EngineTest {
+    // The world that an earlier test left is cleared after it ends.
+    Scenes() { trace.clear(); }
+};
 
 TEST_F(Scenes, ComponentsLiveTheirLifeInOrder) {
     World::load("Scene", [](SceneObject& root) {

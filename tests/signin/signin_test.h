@@ -18,6 +18,8 @@ protected:
     using Outcome = std::optional<std::tuple<MessageCode, bool>>;
 
     void SetUp() override {
+        // A kit that an earlier test started would go on with that test's server.
+        KXCoreLite::KXCoreLiteAPIFactory::destroyInstance();
         KXService::Configure(settings, dataFolder.path());
         const Engine::Reply<KXService::Failure> failure;
         finish(KXService::Init(failure));

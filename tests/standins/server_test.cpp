@@ -1,9 +1,12 @@
 #include "standins/files.h"
+#include "standins/server/deadlines.h"
 #include "standins/server/rules/refusal.h"
 #include "tests/standins/game_client.h"
+#include "tests/standins/slow_client.h"
 
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <regex>
 
 namespace Standins {
@@ -254,6 +257,34 @@ TEST_F(ServerThreads, StoppingEndsAStallAndStartingTakesTheSamePort) {
     EXPECT_TRUE(client.call("/boot/").is_null());
     server.start();
     EXPECT_EQ(client.call("/boot/")["status_code"], 0);
+}
+
+TEST_F(ServerThreads, SlowAndIdleClientsAreCutOffAndHoldUpNoOne) {
+    client.signUpGuest();
+    const int port = std::stoi(server.address().substr(18));
+    const std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> tls(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+    SSL_CTX_load_verify_locations(tls.get(), client.settings["ca_file"].get<std::string>().c_str(), nullptr);
+    SSL_CTX_set_verify(tls.get(), SSL_VERIFY_PEER, nullptr);
+    std::deque<SlowClient> slow;
+    for (int count = 0; count < 50; ++count) {
+        ASSERT_TRUE(slow.emplace_back(port, tls.get()).started()) << count;
+        ASSERT_TRUE(slow.emplace_back(port, nullptr).started()) << count;
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(client.call("/boot/")["status_code"], 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+
+    // A header line a second is quicker than any one read needs to be, but does not make the deadline.
+    const auto cutOff = [](const SlowClient& connection) { return connection.cutOff(); };
+    while (!std::ranges::all_of(slow, cutOff) &&
+           std::chrono::steady_clock::now() < start + Deadlines::kHeaders + 3s) {
+        for (SlowClient& connection : slow)
+            if (!connection.cutOff())
+                connection.send("X-Slowly: yes");
+        std::this_thread::sleep_for(1s);
+    }
+    EXPECT_EQ(std::ranges::count_if(slow, cutOff), 100);
 }
 
 TEST(ServerClock, IsNotSetBackAtTheNextStart) {

@@ -7,6 +7,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/net/web_request.h"
 
 namespace Testing {
 
@@ -15,6 +16,7 @@ using namespace Engine;
 namespace {
 
 constexpr std::chrono::duration<double> kFrame{1.0 / 60};
+const Size kScreenAtStart = Screen::deviceSize();
 
 void postFinger(Input::FingerEvent::Kind kind, Vec2 point) {
     Input::post(Input::FingerEvent{kind, Screen::toDevice(point)});
@@ -35,6 +37,12 @@ TempFolder::~TempFolder() {
 }
 
 EngineTest::EngineTest() : _faultsBefore(Log::faultCount()) {
+    // What an earlier test left behind.
+    Screen::setDeviceSize(kScreenAtStart);
+    Input::reset();
+    Log::setSink({});
+    WebRequest::trustOnly("");
+    WebRequest::setCertificateCheck({});
     Application::setDataFolder(dataFolder.path());
     Prefs::open(dataFolder / "preferences.json");
     Time::setClock(clock);

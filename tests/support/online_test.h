@@ -5,6 +5,7 @@
 #include "common/store/data.h"
 #include "data/account_state.h"
 #include "data/const.h"
+#include "data/net/api_sec_connecter.h"
 #include "data/pomu_data.h"
 #include "data/request_template.h"
 #include "data/settings.h"
@@ -56,7 +57,10 @@ protected:
     using PomuData = Kavo::Pomu::App::PomuData;
 
     OnlineTest() {
+        // What an earlier test's calls left behind.
         Kavo::Common::Data::Clear();
+        Kavo::Common::Net::ApiSecConnecter::UserID = 0;
+        Kavo::Common::Net::ApiSecConnecter::SetAppVer("0.00", "0.00");
         Kavo::Pomu::App::Const::Configure(settings);
         PomuData::Init(DataMst::fromJson(sampleMasterTables()));
         server.setFaultHook([this](const Standins::Request& request) {

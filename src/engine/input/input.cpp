@@ -105,6 +105,10 @@ void cancelTouches() {
     state.cancelling = true;
 }
 
+void reset() {
+    state = {};
+}
+
 void beginFrame() {
     // Last frame's wheel, now that nothing has scrolled by it.
     if (state.wheel != 0)

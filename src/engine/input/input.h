@@ -71,6 +71,8 @@ using Event = std::variant<FingerEvent, WheelEvent, BackEvent, TextInput>;
 void post(Event event);
 /// Lifts every finger without a tap, as when the game goes to the background.
 void cancelTouches();
+/// Forgets every finger and event at once, as before the first frame.
+void reset();
 
 /// For the frame loop. A finger never lands and lifts in one frame: the rest waits for the next.
 void beginFrame();
