@@ -14,7 +14,8 @@ namespace Engine {
 class AudioClip;
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
-/// A sound: 16-bit stereo, the two sides interleaved.
+/// A sound: 16-bit stereo, the two sides interleaved, in memory while anyone holds it: a minute of music is
+/// some ten megabytes.
 class AudioClip {
 public:
     /// The packaged .wav at a path without extension ("SoundSe/button"), shared while anyone holds it. Null
