@@ -49,6 +49,23 @@ TEST(BackgroundJobThreads, LoadOnAFewThreadsAndGiveUpWithoutWaiting) {
     EXPECT_EQ(finished, kBackgroundThreads + 1);
 }
 
+TEST(BackgroundJobThreads, TheEndSkipsWhatWaitsFinishesWhatRunsAndLaterWorkStillRuns) {
+    std::atomic<int> ran = 0;
+    std::list<BackgroundJob<int>> jobs;
+    for (int n = 0; n < 4 * kBackgroundThreads; ++n) {
+        jobs.emplace_back([&] {
+            std::this_thread::sleep_for(50ms);
+            return ++ran;
+        });
+    }
+    finishBackgroundWork();
+    const int ranBeforeTheEnd = ran;
+    EXPECT_LE(ranBeforeTheEnd, kBackgroundThreads);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(ran, ranBeforeTheEnd);
+    EXPECT_EQ(BackgroundJob<int>([] { return 7; }).result(), 7);
+}
+
 TEST(BackgroundJobThreads, PassOnWhatTheWorkThrew) {
     const BackgroundJob<int> job([]() -> int { throw std::runtime_error("damaged"); });
     EXPECT_THROW(job.result(), std::runtime_error);

@@ -14,18 +14,24 @@ struct Errand {
     Application::Errand counted;
 };
 
-/// The loading threads. At exit it skips what waits and lets the work under way finish.
+/// The loading threads, started as they are needed.
 class Pool {
 public:
-    ~Pool() {
+    ~Pool() { finish(); }
+
+    void finish() {
+        std::vector<std::thread> threads;
         {
             const std::scoped_lock lock(_mutex);
             _closing = true;
             _queue.clear();
+            threads.swap(_threads);
         }
         _wake.notify_all();
-        for (std::thread& thread : _threads)
+        for (std::thread& thread : threads)
             thread.join();
+        const std::scoped_lock lock(_mutex);
+        _closing = false;
     }
 
     void add(std::function<void()> work) {
@@ -60,11 +66,19 @@ private:
     bool _closing = false;
 };
 
+Pool& pool() {
+    static Pool pool;
+    return pool;
+}
+
 } // namespace
 
 void runInBackground(std::function<void()> work) {
-    static Pool pool;
-    pool.add(std::move(work));
+    pool().add(std::move(work));
+}
+
+void finishBackgroundWork() {
+    pool().finish();
 }
 
 } // namespace Engine

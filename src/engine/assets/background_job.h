@@ -12,6 +12,9 @@ namespace Engine {
 /// is counted as an errand until it has run, or been skipped.
 void runInBackground(std::function<void()> work);
 inline constexpr int kBackgroundThreads = 3;
+/// Skips the work that waits and waits for the work under way, which may use what the end of the program
+/// destroys. Whoever ends the engine calls it; work handed in later runs as before.
+void finishBackgroundWork();
 
 /// A short piece of work on one of the loading threads. Destroying it gives up: work that has not started
 /// never does, and the main thread does not wait for work under way, so the work must own what it uses.
