@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "data/const.h"
+#include "engine/assets/background_job.h"
 #include "engine/core/application.h"
 #include "engine/core/prefs.h"
 #include "engine/core/random.h"
@@ -59,6 +60,7 @@ Game::Game(const Options& options, std::shared_ptr<const Clock> clock,
 
 Game::~Game() {
     World::clear();
+    finishBackgroundWork();
     Prefs::save();
 }
 

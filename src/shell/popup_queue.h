@@ -11,7 +11,7 @@ class PopupQueue {
 public:
     /// A routine's place in the queue, held as one of its locals. If the routine is ended while its question
     /// is still open, the question is withdrawn.
-    class Turn {
+    class Turn : public Engine::Lifetime {
     public:
         Turn(PopupQueue& queue, Engine::Handle<Kavo::Common::UI::UiPopupCpn> popup);
         Turn(const Turn&) = delete;

@@ -87,10 +87,14 @@ TEST_F(MainAudioTest, MusicFadesInLoopsAndFadesOverToAnotherTrack) {
     EXPECT_NEAR(listen(12), kFirstHalf, kClose);
 }
 
-TEST_F(MainAudioTest, MusicTooLongToKeepInMemoryIsHeardEachTimeItIsPlayed) {
+TEST_F(MainAudioTest, LongMusicIsReadOnceAndHeardAtEachPlayAndSeek) {
     cache(3, Sound::Samples(12 * Sound::kRate, {kSecondHalf, kSecondHalf}));
+    Application::waitForErrands(std::chrono::seconds(10));
+    std::filesystem::remove(dataFolder / "3.wav");
     for (int round = 0; round < 2; ++round) {
         audio.Play(3, true);
+        EXPECT_NEAR(listen(15), kSecondHalf, kClose);
+        goAway();
         EXPECT_NEAR(listen(15), kSecondHalf, kClose);
         finish(audio.Stop(0));
     }

@@ -1,8 +1,10 @@
 #include "device/services.h"
 #include "device/video/camera_feed.h"
 #include "device/video/video_player.h"
+#include "device/video/video_reader.h"
 #include "engine/assets/resources.h"
 #include "engine/core/application.h"
+#include "engine/core/random.h"
 #include "engine/scene/world.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/inspect.h"
@@ -11,6 +13,10 @@
 #include "tests/support/movie_file.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
+#include <sys/stat.h>
+#include <thread>
 
 using namespace Device;
 using namespace Engine;
@@ -26,13 +32,15 @@ class VideoTest : public Testing::DrawingTest {
 protected:
     VideoTest() {
         Resources::setFolder(dataFolder.path());
-        Testing::writeMovie(file, kFrames, [](int frame) {
-            const auto shade = static_cast<std::uint8_t>(frame * kShadePerFrame);
-            Bitmap picture(90, 160, {shade, shade, shade, 255});
-            picture.paste(Bitmap(32, 32, {255, 255, 255, 255}), 0, 0);
-            return picture;
-        });
+        Testing::writeMovie(file, kFrames, shaded);
         addCamera(Color::hex(0x00FF00));
+    }
+
+    static Bitmap shaded(int frame) {
+        const auto shade = static_cast<std::uint8_t>(frame * kShadePerFrame);
+        Bitmap picture(90, 160, {shade, shade, shade, 255});
+        picture.paste(Bitmap(32, 32, {255, 255, 255, 255}), 0, 0);
+        return picture;
     }
 
     static int frameOf(Pixel pixel) { return (pixel.g + kShadePerFrame / 2) / kShadePerFrame; }
@@ -114,6 +122,57 @@ TEST_F(VideoTest, ACamerasPictureArrivesSidewaysAndMovesOnlyWhilePlaying) {
         EXPECT_TRUE(feed.isPlaying());
         EXPECT_NEAR(picture.at(155, 5).r, corner, 4);
     }
+}
+
+TEST_F(VideoTest, PicturesThatDoNotTellTheirTimesOrLengthStillKeepTimeAndPlayToTheirEnd) {
+    for (const auto form : {Testing::MovieForm::Bare, Testing::MovieForm::Untimed}) {
+        Testing::writeMovie(file, kFrames, shaded, form);
+        auto& player = create().add<VideoPlayer>();
+        player.movie = "movies/house";
+        player.ended.connect(scope, [&] { events.emplace_back("ended"); });
+        player.play();
+        step(32);
+        EXPECT_EQ(frameShown(), 5) << static_cast<int>(form);
+        step(120);
+        EXPECT_EQ(frameShown(), 25);
+        EXPECT_THAT(events, ElementsAre());
+        step(60);
+        EXPECT_THAT(events, ElementsAre("ended"));
+        player.rewind();
+        step(10);
+        EXPECT_EQ(frameShown(), 1);
+        player.destroy();
+        events.clear();
+    }
+}
+
+TEST_F(VideoTest, ASourceThatCannotSeekGoesOnFromWhereItIs) {
+    // Long and noisy, so that the reader cannot keep it whole and seek within what it has.
+    constexpr int kLong = 300;
+    const Path bare = dataFolder / "bare.m4v", pipe = dataFolder / "pipe";
+    Testing::writeMovie(
+        bare, kLong,
+        [](int frame) {
+            Bitmap picture = shaded(frame % kFrames);
+            for (int y = 130; y < 160; ++y)
+                for (int x = 0; x < 90; ++x)
+                    picture.at(x, y) = {static_cast<std::uint8_t>(Random::range(0, 256)), 0, 0, 255};
+            return picture;
+        },
+        Testing::MovieForm::Bare);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::jthread feeder([&] { std::ofstream(pipe, std::ios::binary) << Files::readText(bare); });
+    VideoReader reader(pipe);
+    const auto shown = [&] { return frameOf(reader.picture(90, 160).at(45, 100)); };
+    EXPECT_TRUE(reader.moveTo(.05));
+    EXPECT_EQ(shown(), 0);
+    EXPECT_TRUE(reader.moveTo(22.05));
+    EXPECT_EQ(shown(), 10);
+    EXPECT_FALSE(reader.moveTo(.5));
+    EXPECT_EQ(shown(), 10);
+    EXPECT_TRUE(reader.moveTo(22.15));
+    EXPECT_EQ(shown(), 11);
+    reader.moveTo(kLong);
 }
 
 class RewardVideoTest : public VideoTest {

@@ -62,6 +62,28 @@ TEST_F(Preferences, AKillLeavesTheOldOrTheNewOnesWhole) {
     }
 }
 
+TEST(FilesThreads, TwoWritersOfOneFileEachPublishOnlyTheirOwnWholeContent) {
+    const Testing::TempFolder folder;
+    const Path file = folder / "save.json";
+    const std::string contents[] = {std::string(1 << 20, 'a'), std::string(1 << 20, 'b')};
+    const auto write = [&](const std::string& content) {
+        for (int round = 0; round < 30; ++round)
+            Files::replace(file, content);
+    };
+    {
+        const std::jthread first(write, std::cref(contents[0])), second(write, std::cref(contents[1]));
+        while (!exists(file))
+            std::this_thread::yield();
+        for (int read = 0; read < 30; ++read) {
+            const std::string seen = Files::readText(file);
+            ASSERT_TRUE(seen == contents[0] || seen == contents[1]) << "read " << read;
+        }
+    }
+    const std::string last = Files::readText(file);
+    EXPECT_TRUE(last == contents[0] || last == contents[1]);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "a draft is left";
+}
+
 using Fingers = Testing::EngineTest;
 
 TEST_F(Fingers, AClickWithinOneFrameStillLandsAndLiftsInTurn) {

@@ -8,7 +8,7 @@
 namespace Testing {
 
 /// The real shell and title, with a bare scene in the place of the home: it waits for its loads and fades in.
-class ShellJourney : public Journey {
+class ShellJourney : public Journey, public Engine::Lifetime {
 protected:
     using Main = Kavo::Pomu::App::Main;
 

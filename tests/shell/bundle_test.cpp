@@ -1,4 +1,6 @@
+#include "engine/assets/bundle_cache.h"
 #include "engine/assets/resources.h"
+#include "engine/core/log.h"
 #include "shell/assets/asset_bundle_manager.h"
 #include "shell/assets/base_loader.h"
 #include "tests/shell/asset_host.h"
@@ -175,6 +177,24 @@ TEST_F(BundleThreads, ABundleFromTheCacheIsSeenInFlight) {
     Application::waitForErrands(std::chrono::seconds(10));
     step();
     EXPECT_EQ(Manager::LoadingCnt(), 1);
+}
+
+TEST_F(BundleThreads, TwoJobsKeepingOneBundleLeaveOneWholeVersion) {
+    const std::string versions[] = {std::string(200'000, 'a'), std::string(200'000, 'b')};
+    std::atomic<int> warnings = 0;
+    Log::setSink([&](Log::Level level, std::string_view) { warnings += level != Log::Level::Info; });
+    const auto keep = [](const std::string& file) {
+        for (int round = 0; round < 20; ++round)
+            BundleCache::write("a", Hash128::of(file), file);
+    };
+    std::jthread first(keep, std::cref(versions[0])), second(keep, std::cref(versions[1]));
+    first.join();
+    second.join();
+    Log::setSink({});
+    EXPECT_EQ(warnings, 0);
+    EXPECT_NE(BundleCache::read("a", Hash128::of(versions[0])).has_value(),
+              BundleCache::read("a", Hash128::of(versions[1])).has_value());
+    EXPECT_EQ(storedFiles().size(), 1u);
 }
 
 TEST_F(BundleThreads, ReferencesAreCountedThroughDependencies) {

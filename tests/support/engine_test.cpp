@@ -1,5 +1,6 @@
 #include "tests/support/engine_test.h"
 
+#include "engine/assets/background_job.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
@@ -52,6 +53,7 @@ EngineTest::EngineTest() : _faultsBefore(Log::faultCount()) {
 
 EngineTest::~EngineTest() {
     World::clear();
+    finishBackgroundWork();
     EXPECT_EQ(Log::faultCount() - _faultsBefore, expectedFaults) << "faults counted by the engine";
 }
 

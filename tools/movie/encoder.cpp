@@ -35,7 +35,9 @@ struct Stream {
     }
 
     void open(AVFormatContext* file) {
-        codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER | AV_CODEC_FLAG_BITEXACT;
+        codec->flags |= AV_CODEC_FLAG_BITEXACT;
+        if (file->oformat->flags & AVFMT_GLOBALHEADER)
+            codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         check(avcodec_open2(codec, nullptr, nullptr), "open the encoder");
         stream = avformat_new_stream(file, nullptr);
         stream->time_base = codec->time_base;
@@ -125,11 +127,11 @@ struct Encoder::State {
 };
 
 Encoder::Encoder(const std::filesystem::path& file, int width, int height, int framesPerSecond,
-                 Sound::Samples soundtrack)
+                 Sound::Samples soundtrack, const char* container)
     : _state(std::make_unique<State>()) {
     av_log_set_level(AV_LOG_ERROR);
     _state->soundtrack = std::move(soundtrack);
-    check(avformat_alloc_output_context2(&_state->file, nullptr, "mp4", nullptr), "make the container");
+    check(avformat_alloc_output_context2(&_state->file, nullptr, container, nullptr), "make the container");
     _state->openPictures(width, height, framesPerSecond);
     if (!_state->soundtrack.empty())
         _state->openSound();

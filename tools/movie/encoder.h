@@ -13,9 +13,10 @@ namespace Movie {
 class Encoder {
 public:
     /// The width and the height must be even. The soundtrack (see Sound::readWav) repeats for as long as the
-    /// pictures last and fades out at their end; without one the movie has no sound.
+    /// pictures last and fades out at their end; without one the movie has no sound. A `container` of "m4v"
+    /// writes the bare pictures, with no times and no sound, as a camera may.
     Encoder(const std::filesystem::path& file, int width, int height, int framesPerSecond,
-            Sound::Samples soundtrack = {});
+            Sound::Samples soundtrack = {}, const char* container = "mp4");
     ~Encoder();
 
     /// Takes width x height RGBA pixels, top row first.

@@ -12,7 +12,7 @@ enum class GoalStatus { NONE, CONTINUE, COMPLETED, FAILED };
 /// A tree of goals. A goal's own work waits while a child runs, gets a step after each child, and ends the
 /// goal by setting its `status`.
 template <class T>
-class GameGoal {
+class GameGoal : public Engine::Lifetime {
 public:
     /// Makes the goal's own work. The goal outlives that routine.
     using FuncGoal = Engine::Routine (*)(GameGoal* goal, T inf);
@@ -42,7 +42,7 @@ public:
         goalQueue.clear();
     }
 
-    /// The goal must outlive this routine.
+    /// Ends with the goal.
     virtual Engine::Routine UpdateGoal() {
         Engine::Routine own = funcGoal(this, _info);
         Engine::Routine child;

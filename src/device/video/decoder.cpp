@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -41,6 +42,34 @@ AVFormatContext* openSource(const std::string& path, bool live, int framesPerSec
     return source;
 }
 
+/// The seconds that a frame lasts, for one that does not say.
+double lengthOf(const AVFrame& frame, const AVStream& stream) {
+    constexpr double kCommonFrame = 1. / 30;
+    if (frame.pkt_duration > 0)
+        return static_cast<double>(frame.pkt_duration) * av_q2d(stream.time_base);
+    if (frame.sample_rate > 0)
+        return static_cast<double>(frame.nb_samples) / frame.sample_rate;
+    return stream.avg_frame_rate.num > 0 ? av_q2d(av_inv_q(stream.avg_frame_rate)) : kCommonFrame;
+}
+
+/// The end of the stream's last packet, for a file that does not give its length: read once, not decoded.
+double measure(const std::string& path, int streamIndex) {
+    AVFormatContext* source = openSource(path, false, 0);
+    AVPacket* packet = av_packet_alloc();
+    const AVStream& stream = *source->streams[streamIndex];
+    std::int64_t end = 0;
+    while (av_read_frame(source, packet) >= 0) {
+        if (packet->stream_index == streamIndex && packet->pts != AV_NOPTS_VALUE)
+            end = std::max(end, packet->pts + packet->duration);
+        av_packet_unref(packet);
+    }
+    const std::int64_t start = stream.start_time == AV_NOPTS_VALUE ? 0 : stream.start_time;
+    const double seconds = static_cast<double>(end - start) * av_q2d(stream.time_base);
+    av_packet_free(&packet);
+    avformat_close_input(&source);
+    return std::max(seconds, 0.);
+}
+
 } // namespace
 
 Decoder::Decoder(const std::string& path, Stream stream, int framesPerSecond)
@@ -57,10 +86,10 @@ Decoder::Decoder(const std::string& path, Stream stream, int framesPerSecond)
     _codec.reset(avcodec_alloc_context3(codec));
     checked(avcodec_parameters_to_context(_codec.get(), _source->streams[_stream]->codecpar), path);
     checked(avcodec_open2(_codec.get(), codec, nullptr), path);
-}
-
-double Decoder::duration() const {
-    return static_cast<double>(std::max<std::int64_t>(_source->duration, 0)) / AV_TIME_BASE;
+    // A bare stream does not give its length, which must be read off it, or the movie ends at once.
+    _duration = static_cast<double>(std::max<std::int64_t>(_source->duration, 0)) / AV_TIME_BASE;
+    if (_duration == 0 && !_live && _source->pb && (_source->pb->seekable & AVIO_SEEKABLE_NORMAL) != 0)
+        _duration = measure(path, _stream);
 }
 
 bool Decoder::next() {
@@ -80,6 +109,13 @@ bool Decoder::next() {
     }
     std::swap(_frame, _spare);
     const AVStream& stream = *_source->streams[_stream];
+    // A frame without a time follows the one before it, or anything that waits for a time would wait for
+    // the whole file.
+    if (_frame->best_effort_timestamp == AV_NOPTS_VALUE) {
+        _untimed = true;
+        _frameEnd = std::max(_frameEnd, 0.) + lengthOf(*_frame, stream);
+        return true;
+    }
     const double start = stream.start_time == AV_NOPTS_VALUE ? 0 : static_cast<double>(stream.start_time);
     const double end =
         static_cast<double>(_frame->best_effort_timestamp) + static_cast<double>(_frame->pkt_duration);
@@ -87,10 +123,20 @@ bool Decoder::next() {
     return true;
 }
 
-void Decoder::seek(double seconds) {
-    av_seek_frame(_source.get(), -1, static_cast<std::int64_t>(seconds * AV_TIME_BASE), AVSEEK_FLAG_BACKWARD);
+bool Decoder::seek(double seconds) {
+    // Pictures without times are counted from the start, so that is the one place to go back to; ahead, they
+    // are decoded on.
+    if (_untimed && seconds >= _frameEnd)
+        return true;
+    const int result =
+        _untimed ? av_seek_frame(_source.get(), _stream, 0, AVSEEK_FLAG_BYTE)
+                 : av_seek_frame(_source.get(), -1, static_cast<std::int64_t>(seconds * AV_TIME_BASE),
+                                 AVSEEK_FLAG_BACKWARD);
+    if (result < 0)
+        return false;
     avcodec_flush_buffers(_codec.get());
     _frameEnd = -1;
+    return true;
 }
 
 const AVFrame* Decoder::frame() const {

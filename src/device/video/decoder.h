@@ -21,18 +21,20 @@ public:
 
     /// A capture device: it has no end and cannot seek.
     bool isLive() const { return _live; }
-    /// In seconds.
-    double duration() const;
+    /// In seconds; 0 for a capture device. A file that does not tell is read through once to find out.
+    double duration() const { return _duration; }
 
     /// Decodes the next frame. False at the end, or while a capture device has nothing new; `frame` is then
     /// unchanged.
     bool next();
-    /// Makes `next` go on from the key frame at or before a time.
-    void seek(double seconds);
+    /// Makes `next` go on from the key frame at or before a time; in pictures without times, from the start
+    /// or from where it is. False, and nothing changed, when the source cannot seek.
+    bool seek(double seconds);
 
     /// Null before the first.
     const AVFrame* frame() const;
-    /// The seconds from the start at which `frame` ends; below 0 before the first and after a seek.
+    /// The seconds from the start at which `frame` ends; below 0 before the first and after a seek. For a
+    /// frame without a time, the end of the one before it and its length.
     double frameEnd() const { return _frameEnd; }
     const AVCodecContext& codec() const { return *_codec; }
 
@@ -53,7 +55,9 @@ private:
     Owned<AVFrame> _frame;
     Owned<AVFrame> _spare;
     int _stream = 0;
+    double _duration = 0;
     double _frameEnd = -1;
+    bool _untimed = false;
 };
 
 } // namespace Device

@@ -1,5 +1,9 @@
 #include "device/video/video_reader.h"
 
+#include "engine/core/log.h"
+
+#include <fmt/format.h>
+
 #include <optional>
 #include <stdexcept>
 
@@ -32,8 +36,9 @@ int VideoReader::height() const {
 bool VideoReader::moveTo(double seconds) {
     // Beyond this it is quicker to start from a key frame than to decode everything between.
     constexpr double kLongestRun = 1.5;
-    if (!_decoder.isLive() && (seconds < _time || seconds > _time + kLongestRun))
-        _decoder.seek(seconds);
+    // A source that cannot seek goes on from where it is: back in time, the picture waits for the clock.
+    if (!_decoder.isLive() && (seconds < _time || seconds > _time + kLongestRun) && !_decoder.seek(seconds))
+        Engine::Log::warning(fmt::format("A movie cannot seek to {:.2f} s", seconds));
     _time = seconds;
 
     bool moved = false;
@@ -73,17 +78,23 @@ Engine::AudioClipPtr readSoundtrack(const std::string& path) {
     AVChannelLayout layout = codec.ch_layout;
     SwrContext* converter = nullptr;
     std::vector<std::int16_t> values;
+    // Keeps what the converter gives, which need not be what it was given; null drains what it holds.
+    const auto convert = [&](const AVFrame* frame) {
+        const int given = frame ? frame->nb_samples : 0;
+        const std::size_t filled = values.size();
+        values.resize(filled + std::size_t{2} * std::max(swr_get_out_samples(converter, given), 0));
+        auto* output = reinterpret_cast<std::uint8_t*>(values.data() + filled);
+        const int made =
+            swr_convert(converter, &output, static_cast<int>((values.size() - filled) / 2),
+                        frame ? const_cast<const std::uint8_t**>(frame->extended_data) : nullptr, given);
+        values.resize(filled + std::size_t{2} * std::max(made, 0));
+    };
     if (swr_alloc_set_opts2(&converter, &stereo, AV_SAMPLE_FMT_S16, codec.sample_rate, &layout,
                             codec.sample_fmt, codec.sample_rate, 0, nullptr) == 0 &&
         swr_init(converter) == 0) {
-        while (decoder->next()) {
-            const AVFrame& frame = *decoder->frame();
-            const std::size_t filled = values.size();
-            values.resize(filled + std::size_t{2} * frame.nb_samples);
-            auto* output = reinterpret_cast<std::uint8_t*>(values.data() + filled);
-            swr_convert(converter, &output, frame.nb_samples,
-                        const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples);
-        }
+        while (decoder->next())
+            convert(decoder->frame());
+        convert(nullptr);
     }
     swr_free(&converter);
     return values.empty() ? nullptr

@@ -2,26 +2,36 @@
 
 #include "engine/core/application.h"
 
+#include <functional>
 #include <future>
+#include <memory>
 
 namespace Engine {
 
-/// A short piece of work on a thread of its own, counted as an errand. Destroying it waits for the work.
+/// Hands work to the few threads kept for loading, `kBackgroundThreads` of them, in the order given. The work
+/// is counted as an errand until it has run, or been skipped.
+void runInBackground(std::function<void()> work);
+inline constexpr int kBackgroundThreads = 3;
+/// Skips the work that waits and waits for the work under way, which may use what the end of the program
+/// destroys. Whoever ends the engine calls it; work handed in later runs as before.
+void finishBackgroundWork();
+
+/// A short piece of work on one of the loading threads. Destroying it gives up: work that has not started
+/// never does, and the main thread does not wait for work under way, so the work must own what it uses.
 template <class Result>
 class BackgroundJob {
 public:
     template <std::invocable Work>
     explicit BackgroundJob(Work work) {
-        std::packaged_task<Result()> task(std::move(work));
-        _result = task.get_future();
-        auto errand = std::make_unique<Application::Errand>();
-        // The errand ends only after the result is ready, so whoever waited for it finds the job done.
-        _thread =
-            std::async(std::launch::async, [task = std::move(task), errand = std::move(errand)]() mutable {
-                task();
-                errand.reset();
-            });
+        auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
+        _result = task->get_future();
+        runInBackground([task, wanted = std::weak_ptr<const bool>(_wanted)] {
+            if (!wanted.expired())
+                (*task)();
+        });
     }
+    BackgroundJob(const BackgroundJob&) = delete;
+    BackgroundJob& operator=(const BackgroundJob&) = delete;
 
     bool isDone() const { return _result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
     /// Waits if need be, and throws what the work threw.
@@ -29,7 +39,8 @@ public:
 
 private:
     std::shared_future<Result> _result;
-    std::future<void> _thread;
+    /// Expires with the job, and tells the work that nobody waits for it any more.
+    std::shared_ptr<const bool> _wanted = std::make_shared<const bool>(true);
 };
 
 } // namespace Engine

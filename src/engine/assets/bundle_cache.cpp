@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 
+#include <mutex>
+
 namespace Engine::BundleCache {
 namespace {
 
@@ -42,12 +44,20 @@ std::optional<std::string> read(const std::string& bundle, const Hash128& hash) 
 
 void write(const std::string& bundle, const Hash128& hash, std::string_view file) {
     const Path folder = folderOf(bundle);
-    erase(folder);
+    // The other versions go only once this one is kept, and by one writer at a time: a job that emptied the
+    // folder under another would take that one's new file with it.
+    static std::mutex writing;
+    const std::scoped_lock lock(writing);
     try {
         Files::replace(folder / hash.text(), file);
     } catch (const std::filesystem::filesystem_error& failure) {
         Log::warning(fmt::format("Cannot keep the bundle {}: {}", bundle, failure.what()));
+        return;
     }
+    std::error_code failure;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, failure))
+        if (entry.path().filename() != hash.text())
+            erase(entry.path());
 }
 
 void clear() {

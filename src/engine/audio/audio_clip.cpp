@@ -11,9 +11,6 @@
 namespace Engine {
 namespace {
 
-/// A longer clip is music: megabytes, of which the output makes its own copy.
-constexpr int kLongestKeptSeconds = 10;
-
 /// Closes the stream.
 AudioClipPtr decodeStream(SDL_RWops* wav) {
     SDL_AudioSpec format;
@@ -37,26 +34,25 @@ AudioClipPtr decodeStream(SDL_RWops* wav) {
     return std::make_shared<AudioClip>(std::move(values), format.freq);
 }
 
-AudioClipPtr read(const std::string& path) {
-    const auto file = Resources::locate(path + ".wav");
-    AudioClipPtr clip = file ? decodeStream(SDL_RWFromFile(file->c_str(), "rb")) : nullptr;
-    if (file && !clip)
-        Log::error("The sound " + path + " is damaged");
-    return clip;
-}
-
 } // namespace
 
 AudioClipPtr AudioClip::load(const std::string& path) {
     static std::map<std::string, std::weak_ptr<AudioClip>> loaded;
     if (AudioClipPtr known = loaded[path].lock())
         return known;
-    AudioClipPtr clip = read(path);
-    if (!clip)
+    const auto file = Resources::locate(path + ".wav");
+    if (!file)
         return nullptr;
-    clip->_name = path;
-    if (clip->_samples / kLongestKeptSeconds > clip->_rate)
-        clip->_values = std::vector<std::int16_t>();
+    // Music runs to megabytes: reading it on the main thread would stall the frame that starts it.
+    AudioClipPtr clip(new AudioClip(path));
+    clip->_decoding.emplace([path, file = *file]() -> Sound {
+        const AudioClipPtr whole = decodeStream(SDL_RWFromFile(file.c_str(), "rb"));
+        if (!whole) {
+            Log::error("The sound " + path + " is damaged");
+            return {};
+        }
+        return std::move(whole->_sound);
+    });
     loaded[path] = clip;
     return clip;
 }
@@ -65,14 +61,12 @@ AudioClipPtr AudioClip::decode(std::span<const std::uint8_t> wav) {
     return decodeStream(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())));
 }
 
-AudioClip::AudioClip(std::vector<std::int16_t> values, int rate)
-    : _values(std::move(values)), _samples(static_cast<int>(_values.size() / 2)), _rate(rate) {}
+AudioClip::AudioClip(std::vector<std::int16_t> values, int rate) : _sound{std::move(values), rate} {}
 
-std::vector<std::int16_t> AudioClip::values() const {
-    if (!_values.empty() || _name.empty())
-        return _values;
-    const AudioClipPtr whole = read(_name);
-    return whole ? std::move(whole->_values) : std::vector<std::int16_t>();
+AudioClip::AudioClip(std::string name) : _name(std::move(name)) {}
+
+const AudioClip::Sound& AudioClip::sound() const {
+    return _decoding ? _decoding->result() : _sound;
 }
 
 } // namespace Engine

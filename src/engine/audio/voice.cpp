@@ -1,8 +1,10 @@
 #include "engine/audio/voice.h"
 
 #include "engine/audio/audio_output.h"
+#include "engine/core/log.h"
 
 #include <AL/al.h>
+#include <fmt/format.h>
 
 namespace Engine {
 
@@ -10,7 +12,8 @@ Voice::Voice(const AudioClip& clip, int fromSample, float volume, bool loop)
     : _output(AudioOutput::current()) {
     if (!isConnected())
         return;
-    const std::vector<std::int16_t> values = clip.values();
+    alGetError();
+    const std::span<const std::int16_t> values = clip.values();
     alGenBuffers(1, &_buffer);
     alBufferData(_buffer, AL_FORMAT_STEREO16, values.data(), static_cast<ALsizei>(values.size() / 2 * 4),
                  clip.rate());
@@ -20,13 +23,23 @@ Voice::Voice(const AudioClip& clip, int fromSample, float volume, bool loop)
     setVolume(volume);
     setLoop(loop);
     alSourcePlay(_source);
+    // Such as when every source is taken: the sound is lost, which a test must hear of.
+    if (const ALenum failure = alGetError(); failure != AL_NO_ERROR) {
+        Log::fault(fmt::format("A sound cannot play: {} {}", alGetString(failure), clip.name()));
+        release();
+    }
 }
 
 Voice::~Voice() {
-    if (!isConnected())
-        return;
-    alDeleteSources(1, &_source);
+    if (isConnected())
+        release();
+}
+
+void Voice::release() {
+    if (_source != 0)
+        alDeleteSources(1, &_source);
     alDeleteBuffers(1, &_buffer);
+    _output = 0;
 }
 
 void Voice::setVolume(float volume) {

@@ -4,7 +4,8 @@
 
 namespace Engine {
 
-/// A clip sounding on the open output, from construction to destruction. It may outlive the output.
+/// A clip sounding on the open output, from construction to destruction. It may outlive the output. One that
+/// the output cannot sound is a fault, logged and counted.
 class Voice {
 public:
     Voice(const AudioClip& clip, int fromSample, float volume, bool loop);
@@ -16,6 +17,7 @@ public:
 
 private:
     bool isConnected() const;
+    void release();
 
     unsigned _output;
     unsigned _buffer = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/files.h"
 
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace Engine::Files {
@@ -17,6 +18,11 @@ public:
         if (_number < 0)
             fail("cannot open", file);
     }
+    /// Makes a new file of the name `draft`, whose last six X the system fills in.
+    explicit Descriptor(std::string& draft) : _number(::mkostemp(draft.data(), O_CLOEXEC)) {
+        if (_number < 0)
+            fail("cannot open", draft);
+    }
     Descriptor(const Descriptor&) = delete;
     ~Descriptor() { ::close(_number); }
 
@@ -26,8 +32,7 @@ private:
     int _number;
 };
 
-void writeDurably(const Path& file, ByteView content) {
-    const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
+void writeAll(int out, ByteView content, const Path& file) {
     while (!content.empty()) {
         const ssize_t written = ::write(out, content.data(), content.size());
         if (written < 0 && errno != EINTR)
@@ -35,6 +40,13 @@ void writeDurably(const Path& file, ByteView content) {
         content = content.subspan(std::max<ssize_t>(written, 0));
     }
     if (::fsync(out) != 0)
+        fail("cannot write", file);
+}
+
+/// So that the rename outlasts a power cut.
+void syncFolder(const Path& file) {
+    const Descriptor folder(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+    if (::fsync(folder) != 0)
         fail("cannot write", file);
 }
 
@@ -63,14 +75,18 @@ std::string readText(const Path& file) {
 void replace(const Path& file, ByteView content) {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
-    const Path draft = file.parent_path() / ("." + file.filename().string() + ".draft");
+    // Each writer has a draft of its own, or one could publish another's half-written one.
+    std::string draft = (file.parent_path() / ("." + file.filename().string() + ".draft-XXXXXX")).string();
+    std::optional<Descriptor> out(std::in_place, draft);
     try {
-        writeDurably(draft, content);
+        writeAll(*out, content, draft);
+        out.reset();
         std::filesystem::rename(draft, file);
     } catch (...) {
         ::unlink(draft.c_str());
         throw;
     }
+    syncFolder(file);
 }
 
 void replace(const Path& file, std::string_view content) {

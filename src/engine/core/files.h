@@ -27,8 +27,8 @@ namespace Files {
 Bytes read(const Path& file);
 std::string readText(const Path& file);
 
-/// Replaces the file, or makes it and its folders, readable by the owner only. A failure or a kill at
-/// any moment leaves the old content or the new, whole.
+/// Replaces the file, or makes it and its folders, readable by the owner only. A failure, a kill or a power
+/// cut at any moment leaves the old content or the new, whole; of two writers at once, one's content whole.
 void replace(const Path& file, ByteView content);
 void replace(const Path& file, std::string_view content);
 

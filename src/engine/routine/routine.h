@@ -37,7 +37,7 @@ concept Waitable = requires(T& waitable) {
 /// `Component::start`, or `co_await` it, which runs its first step at once and passes its exception on.
 ///
 /// It outlives the call that made it, so it takes its parameters by value and is never a capturing
-/// lambda. One that is a component's method ends when that component is destroyed, whoever runs it.
+/// lambda. Only a `Lifetime`'s method may be one, and it ends when that object is destroyed, whoever runs it.
 class [[nodiscard]] Routine {
 public:
     class promise_type;
@@ -137,12 +137,12 @@ private:
 template <class T>
 inline constexpr bool kBorrowed = std::is_reference_v<T> || std::same_as<T, std::string_view>;
 
-/// What may stand first in a routine's parameters besides a value: the object of a method. A lambda is a
-/// const object too, and passes only when it has no captures to lose.
+/// What may stand first in a routine's parameters besides a value: the object of a method, which must be a
+/// lifetime, so that the routine ends with it. A lambda is an object too, and passes only when it has no
+/// captures to lose.
 template <class T, class Object = std::remove_reference_t<T>>
-inline constexpr bool kMethodObject =
-    std::is_lvalue_reference_v<T> && std::is_class_v<Object> &&
-    (!std::is_const_v<Object> || std::is_empty_v<Object> || std::is_base_of_v<Lifetime, Object>);
+inline constexpr bool kMethodObject = std::is_lvalue_reference_v<T> && std::is_class_v<Object> &&
+                                      (std::is_empty_v<Object> || std::is_base_of_v<Lifetime, Object>);
 
 } // namespace Engine
 
