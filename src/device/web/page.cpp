@@ -136,8 +136,8 @@ const Page::PictureJob* Page::unpacking(const std::string& address) {
     const Engine::WebResponse* file = _downloads.get(address);
     if (!file)
         return nullptr;
-    // The answer stays where it is for as long as the page, which waits for its jobs first.
-    return &_pictures.try_emplace(address, [file] { return unpackAside(file->body); }).first->second;
+    // The job owns its copy: a page that goes away does not wait for it.
+    return &_pictures.try_emplace(address, [bytes = file->body] { return unpackAside(bytes); }).first->second;
 }
 
 void Page::load_image(const char* source, const char* base, bool) {
