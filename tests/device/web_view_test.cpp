@@ -1,7 +1,9 @@
 #include "device/base64.h"
+#include "device/web/page.h"
 #include "device/web/viewport.h"
 #include "device/web/web_view.h"
 
+#include "engine/assets/background_job.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
 #include "engine/ui/hit_test.h"
@@ -12,6 +14,7 @@
 
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <thread>
 
 using namespace Engine;
 using Device::WebView;
@@ -190,6 +193,19 @@ TEST_F(WebViewTest, AViewportWhoseLayoutThrewIsNotLaidOutAndPaintsNothing) {
     EXPECT_FALSE(viewport.isLaidOut());
     EXPECT_EQ(viewport.text(), "");
     EXPECT_TRUE(viewport.texture(0).bitmap().empty());
+}
+
+TEST_F(WebViewTest, APageThatGoesWhileItsPicturesAreUnpackedLeavesThemWhatTheyRead) {
+    std::string html;
+    for (const int side : {1500, 1600, 1700})
+        html += "<img src='data:image/gif;base64," + Device::toBase64(Testing::gifOf(side, side, 3)) + "'>";
+    for (int round = 0; round < 20; ++round) {
+        Device::Page page(html, site, "Tester", 1);
+        EXPECT_FALSE(page.poll());
+        // Each round the page goes a little later into the unpacking.
+        std::this_thread::sleep_for(std::chrono::microseconds(50 * round));
+    }
+    Engine::finishBackgroundWork();
 }
 
 TEST(Raster, PaintsOnlyItsPartHoweverManyClipsArePopped) {
