@@ -11,7 +11,13 @@ using Engine::Reply;
 using Kavo::Pomu::App::Common::KXService;
 
 using KitThreads = Testing::SignInTest;
-using KitStart = Testing::EngineTest;
+
+/// From a kit that no earlier test started, and leaving none behind.
+class KitStart : public Testing::EngineTest {
+protected:
+    void SetUp() override { KXCoreLiteAPIFactory::destroyInstance(); }
+    void TearDown() override { KXCoreLiteAPIFactory::destroyInstance(); }
+};
 
 TEST_F(KitThreads, AnInvitationReachesItsFriend) {
     ASSERT_EQ(atPlatform(), std::nullopt);
@@ -116,8 +122,10 @@ TEST_F(KitStart, AFailureInsideTheStartIsToldAndTheStartCanBeTriedAgain) {
     EXPECT_FALSE(*failure);
 }
 
-/// Runs a second time, from a copy of this program that has no usable kit beside it.
-TEST_F(KitStart, AMissingKitOrEntryIsAFailureLikeAnyOther) {
+/// Runs a second time, from a copy of this program that has no usable kit beside it, which nothing may
+/// call before the test does.
+using KitAbsent = Testing::EngineTest;
+TEST_F(KitAbsent, AMissingKitOrEntryIsAFailureLikeAnyOther) {
     const Engine::Path& programs = Engine::Application::programFolder();
     if (!std::filesystem::exists(programs / "libpomu.so")) {
         KXService::Configure({}, dataFolder.path());
