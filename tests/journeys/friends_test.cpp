@@ -41,13 +41,20 @@ protected:
     std::set<std::string> scrollThroughFriends() {
         std::set<std::string> names;
         for (int drag = 0; drag < 9; ++drag) {
+            // A row that has just come into view may still be fading its picture in.
+            game().waitUntil(
+                [&] {
+                    return std::ranges::all_of(views("FriendRows"), [](const FriendListItemCpn* view) {
+                        return view->_iconCpn->_imgIcon->color.a == 1;
+                    });
+                },
+                "every friend's picture");
             for (const FriendListItemCpn* view : views("FriendRows")) {
                 const auto friends = PomuData::friendItemDataList();
                 const auto who =
                     std::ranges::find(friends, view->_txtName->text(), &FriendListItemData::name);
                 SCOPED_TRACE(who->name);
                 names.insert(who->name);
-                EXPECT_EQ(view->_iconCpn->_imgIcon->color.a, 1);
                 EXPECT_EQ(frameOf(*view), PomuData::foodDic().at(who->foodAssetId).colorNo);
                 EXPECT_TRUE(view->_balloon->sprite);
                 EXPECT_EQ(view->_balloon->sprite == FriendListCtrl::balloonOf(-1), who->favorite == -1);
