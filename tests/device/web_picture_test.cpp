@@ -34,4 +34,14 @@ TEST(WebPictures, AnAnimationIsUnpackedFromOnlyTheBlocksThatWereRead) {
     EXPECT_LT(memory.peak(), 1 << 20);
 }
 
+TEST(WebPictures, WhatIsNoGifToItsDecoderReachesNoOtherAsAnAnimation) {
+    // The SVG decoder would take it, and keep what it parsed, which has no size.
+    const std::string notAGif = Testing::gifOf(5, 3, 6).replace(3, 4, "<svg");
+    // SDL keeps the thread's last error, in room that one this long has made already.
+    SDL_SetError("%s", std::string(300, '-').c_str());
+    const Testing::SdlMemory memory;
+    EXPECT_TRUE(Picture(notAGif).empty());
+    EXPECT_EQ(memory.held(), 0);
+}
+
 } // namespace

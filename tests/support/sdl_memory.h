@@ -36,6 +36,11 @@ public:
         const std::scoped_lock lock(_mutex);
         return _peak;
     }
+    /// What is still held of that.
+    static std::size_t held() {
+        const std::scoped_lock lock(_mutex);
+        return _held;
+    }
 
 private:
     static void* note(void* block, std::size_t bytes) {

@@ -49,9 +49,11 @@ void Picture::readAnimation(const std::string& bytes) {
         return;
     // What passes the cap is never unpacked, nor anything that was not read here.
     const std::vector<std::uint8_t> cut = layout.rewritten(asBytes(bytes), kept);
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+        SDL_RWFromConstMem(cut.data(), static_cast<int>(cut.size())), SDL_RWclose);
+    // By the GIF decoder alone: asked for a type, the library tries the others on what is no GIF to it.
     const std::unique_ptr<IMG_Animation, decltype(&IMG_FreeAnimation)> animation(
-        IMG_LoadAnimationTyped_RW(SDL_RWFromConstMem(cut.data(), static_cast<int>(cut.size())), 1, "GIF"),
-        IMG_FreeAnimation);
+        stream ? IMG_LoadGIFAnimation_RW(stream.get()) : nullptr, IMG_FreeAnimation);
     if (!animation || animation->count < 2)
         return;
     const std::span<SDL_Surface*> unpacked(animation->frames, static_cast<std::size_t>(animation->count));
