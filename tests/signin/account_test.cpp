@@ -14,17 +14,6 @@ const std::tuple kServerFailure{NETWORK_ERROR_SERVER, true};
 
 class SignIn : public Testing::SignInTest {
 protected:
-    auto history() {
-        const Engine::Reply<AccountType, MessageCode, bool, bool> reply;
-        finish(Account::HasLoginHistory(reply));
-        return reply.values();
-    }
-
-    std::string bootedPlayer() {
-        EXPECT_TRUE(call(PomuData::CallBootApi()));
-        return Engine::Prefs::getString("userID");
-    }
-
     Engine::Path prefsFile = dataFolder / "preferences.json";
 };
 

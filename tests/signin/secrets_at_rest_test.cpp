@@ -72,17 +72,6 @@ protected:
         return copy;
     }
 
-    auto history() {
-        const Engine::Reply<AccountType, MessageCode, bool, bool> reply;
-        finish(Account::HasLoginHistory(reply));
-        return reply.values();
-    }
-
-    std::string bootedPlayer() {
-        EXPECT_TRUE(call(PomuData::CallBootApi()));
-        return Engine::Prefs::getString("userID");
-    }
-
     Testing::TempFolder elsewhere;
 };
 

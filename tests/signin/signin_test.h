@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/prefs.h"
 #include "signin/account.h"
 #include "signin/kx_service.h"
 #include "tests/support/online_test.h"
@@ -43,6 +44,19 @@ protected:
         const Engine::Reply<MessageCode, bool> reply;
         finish(Account::LoginVesk(reply, takeover));
         return reply ? Outcome(reply.values()) : std::nullopt;
+    }
+
+    /// What the title learns of the sign-in kept on the device.
+    auto history() {
+        const Engine::Reply<Kavo::Pomu::App::Common::AccountType, MessageCode, bool, bool> reply;
+        finish(Account::HasLoginHistory(reply));
+        return reply.values();
+    }
+
+    /// Boots, and gives the player id that the boot kept.
+    std::string bootedPlayer() {
+        EXPECT_TRUE(call(PomuData::CallBootApi()));
+        return Engine::Prefs::getString("userID");
     }
 };
 
