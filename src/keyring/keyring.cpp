@@ -3,14 +3,14 @@
 #include <fcntl.h>
 #include <libsecret/secret.h>
 #include <openssl/rand.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <sstream>
 
 namespace Keyring {
 namespace {
@@ -19,6 +19,8 @@ using Path = std::filesystem::path;
 
 constexpr std::size_t kKeySize = 32;
 constexpr std::size_t kNameSize = 16;
+/// More than a key file or a name file ever holds.
+constexpr std::size_t kLargestFile = 4096;
 
 const SecretSchema kSchema = {
     "pomu.Key", SECRET_SCHEMA_NONE, {{"name", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, {}}}};
@@ -42,16 +44,29 @@ std::string toHex(std::string_view bytes) {
     return hex;
 }
 
+/// None when there is no such file. Throws `OutOfReach` when there is one that cannot be read: it may be the
+/// only way to the key, so nothing may take its place.
 std::optional<std::string> readFile(const Path& path) {
-    std::error_code ignored;
-    std::ifstream file;
-    if (is_regular_file(path, ignored))
-        file.open(path, std::ios::binary);
-    if (!file.is_open())
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0 && errno == ENOENT)
         return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::string bytes(kLargestFile, '\0');
+    std::size_t size = 0;
+    struct stat status {};
+    bool read = file >= 0 && ::fstat(file, &status) == 0 && S_ISREG(status.st_mode);
+    while (read && size < bytes.size()) {
+        const ssize_t count = ::read(file, bytes.data() + size, bytes.size() - size);
+        read = count >= 0;
+        if (count <= 0)
+            break;
+        size += static_cast<std::size_t>(count);
+    }
+    if (file >= 0)
+        ::close(file);
+    if (!read)
+        throw OutOfReach("Cannot read " + path.string());
+    bytes.resize(size);
+    return bytes;
 }
 
 /// Replaces the file at once with one that only its owner can read, making its folder, or throws.

@@ -12,7 +12,8 @@
 namespace Keyring {
 
 /// The key went into a keyring that does not answer now, or that does not hold it: another person's, or
-/// another machine's. What it sealed must stay as it is, for a start that can reach the key.
+/// another machine's. Or the file that holds the key, or its name, cannot be read. What it sealed must stay
+/// as it is, for a start that can reach the key.
 struct OutOfReach : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
