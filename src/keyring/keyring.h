@@ -7,12 +7,13 @@
 
 /// Keys of 32 random bytes that seal what a folder keeps. A key lives in the desktop's keyring, through the
 /// Secret Service, whenever the session has one; the folder then holds only the name that the keyring knows
-/// it by. Without a keyring the key stays in an owner-only file of the folder. Safe from many threads; the
-/// keyring's calls block, so they belong to start-up and to work off the main thread.
+/// it by. Without a keyring the key stays in an owner-only file of the folder. Safe from many threads. A call
+/// waits a few seconds at most for the keyring to answer, but as long as the keyring's unlock prompt takes.
 namespace Keyring {
 
 /// The key went into a keyring that does not answer now, or that does not hold it: another person's, or
-/// another machine's. What it sealed must stay as it is, for a start that can reach the key.
+/// another machine's. Or the file that holds the key, or its name, cannot be read. What it sealed must stay
+/// as it is, for a start that can reach the key.
 struct OutOfReach : std::runtime_error {
     using std::runtime_error::runtime_error;
 };

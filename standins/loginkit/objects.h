@@ -24,7 +24,7 @@ enum ErrorCode : int32_t {
     NoToken = 22,
     Unreachable = 31,
     NotConfigured = 41,
-    /// The key that seals the kit's files is out of reach.
+    /// The key that seals the kit's files is out of reach, or a file that it sealed does not open.
     AgentUnavailable = 42,
     InvalidResponse = 44,
 };

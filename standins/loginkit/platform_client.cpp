@@ -20,6 +20,8 @@ constexpr const char* kKeyFile = "secrets.key";
 /// What the authorisation's file holds once it has been made to expire.
 constexpr std::string_view kExpired = "expired";
 constexpr std::size_t kLargestAnswer = 1 << 20;
+/// Twice the length of the ids that the kit makes.
+constexpr std::size_t kLongestPlainId = 96;
 
 /// Guards the two files.
 std::mutex filesMutex;
@@ -46,6 +48,12 @@ Text readSealed(const std::filesystem::path& folder, const char* name) {
         return std::nullopt;
     const std::optional<Cipher::Keys> keys = sealingKeys(folder, false);
     return keys ? Cipher::open(*sealed, name, *keys) : std::nullopt;
+}
+
+/// Whether `text` is a device id as the kit has always made them, in hexadecimal.
+bool isPlainId(std::string_view text) {
+    return !text.empty() && text.size() <= kLongestPlainId &&
+           text.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 UserProfile toProfile(const Json& user) {
@@ -122,12 +130,27 @@ void PlatformClient::expireAuthorisation() const {
 
 std::string PlatformClient::deviceId() const {
     const std::scoped_lock lock(filesMutex);
-    if (Text id = readSealed(_configuration.folder, kDeviceFile))
-        return *id;
-    create_directories(_configuration.folder);
-    const std::string id = Cipher::toHex(Cipher::randomBytes(24));
-    writeSealed(_configuration.folder, kDeviceFile, id);
-    return id;
+    const std::filesystem::path& folder = _configuration.folder;
+    const Text stored = readFile(folder / kDeviceFile);
+    if (!stored) {
+        std::error_code unknown;
+        if (exists(folder / kDeviceFile, unknown) || unknown)
+            throw Error{AgentUnavailable, "The device id cannot be read"};
+        create_directories(folder);
+        const std::string id = Cipher::toHex(Cipher::randomBytes(24));
+        writeSealed(folder, kDeviceFile, id);
+        return id;
+    }
+    if (const std::optional<Cipher::Keys> keys = sealingKeys(folder, false)) {
+        if (Text id = Cipher::open(*stored, kDeviceFile, *keys))
+            return *id;
+        throw Error{AgentUnavailable, "The device id does not open"};
+    }
+    // Earlier versions of the kit kept the id as it is, and had no key yet.
+    if (!isPlainId(*stored))
+        throw Error{AgentUnavailable, "The device id does not open"};
+    writeSealed(folder, kDeviceFile, *stored);
+    return *stored;
 }
 
 std::string PlatformClient::accessToken() const {

@@ -42,4 +42,23 @@ TEST_F(VaultKeyring, AKeyFileMovesIntoTheKeyringAndIsNeverMadeAgainWithoutIt) {
     EXPECT_FALSE(exists(withoutKeyring / "vault.key"));
 }
 
+TEST_F(VaultKeyring, AKeyOrNameFileThatCannotBeReadIsOutOfReachAndStays) {
+    for (const bool keyringRuns : {false, true}) {
+        keyringRuns ? TestKeyring::own().use() : TestKeyring::useNone();
+        const Testing::TempFolder first, later;
+        Application::setDataFolder(first.path());
+        Device::Vault::seal("secret");
+        startLater(later);
+        // A link to itself cannot be read, even by the superuser.
+        const Path file = later / (keyringRuns ? "vault.keyring" : "vault.key");
+        std::filesystem::remove(file);
+        std::filesystem::create_symlink(file.filename(), file);
+
+        EXPECT_TRUE(outOfReach()) << keyringRuns;
+        EXPECT_THROW(Device::Vault::seal("another"), std::runtime_error) << keyringRuns;
+        EXPECT_TRUE(is_symlink(file)) << keyringRuns;
+        EXPECT_FALSE(exists(later / (keyringRuns ? "vault.key" : "vault.keyring"))) << keyringRuns;
+    }
+}
+
 } // namespace

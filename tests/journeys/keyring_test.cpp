@@ -42,14 +42,19 @@ protected:
 TEST_P(SignInData, OpensOnlyUnderItsOwnKeyringAndIsNeverReplaced) {
     playEarlier(std::string(GetParam() ? kPlatformSignIn : kGuestSignIn) + "until Home\n");
 
-    const TestKeyring another;
-    for (const bool keyringRuns : {true, false}) {
-        moveToCopy(keyringRuns ? "another" : "none");
-        keyringRuns ? another.use() : TestKeyring::useNone();
+    const TestKeyring another, silent(false);
+    const std::pair<const char*, const TestKeyring*> keyrings[] = {
+        {"another", &another}, {"silent", &silent}, {"none", nullptr}};
+    for (const auto& [name, keyring] : keyrings) {
+        moveToCopy(name);
+        keyring ? keyring->use() : TestKeyring::useNone();
         const auto before = signInFiles(options.dataFolder);
+        const auto start = std::chrono::steady_clock::now();
         playEarlier(
             "press Start\nsee can't be opened\npress OK\nsee Start\npress Start\nsee can't be opened\n");
-        EXPECT_EQ(signInFiles(options.dataFolder), before) << keyringRuns;
+        // Each press waits for the keyring, but far less than the bus would wait for one answer.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << name;
+        EXPECT_EQ(signInFiles(options.dataFolder), before) << name;
     }
 
     // The last copy comes back home.

@@ -20,17 +20,49 @@ std::map<std::string, std::string> filesOf(const Path& folder) {
          entry != std::filesystem::recursive_directory_iterator(); ++entry) {
         if (entry->path().filename() == "server")
             entry.disable_recursion_pending();
-        else if (entry->is_regular_file())
+        else if (std::error_code unreadable; entry->is_regular_file(unreadable))
             files[relative(entry->path(), folder)] = Engine::Files::readText(entry->path());
     }
     return files;
 }
 
-class SecretsAtRest : public Testing::SignInTest, public WithParamInterface<AccountType> {
+/// Signs in under this test's own keyring, and starts again on other folders.
+class KitFolders : public Testing::SignInTest {
 protected:
-    SecretsAtRest() { TestKeyring::own().use(); }
-    ~SecretsAtRest() override { TestKeyring::useNone(); }
+    KitFolders() { TestKeyring::own().use(); }
+    ~KitFolders() override { TestKeyring::useNone(); }
 
+    std::string key(const std::string& file) { return Keyring::key(data() / file, "", false).value(); }
+
+    /// What the kit's device file holds, opened with the kit's key.
+    std::optional<std::string> deviceId() {
+        return Standins::Cipher::open(Engine::Files::readText(data() / "loginkit/device"), "device",
+                                      {.passPhrase = key("loginkit/secrets.key")});
+    }
+
+    static Path data() { return Engine::Application::dataFolder(); }
+
+    /// Moves the game to a folder of these files, as another start would find it.
+    Path startOn(const std::string& name, const std::map<std::string, std::string>& files) {
+        const Path folder = elsewhere / name;
+        std::filesystem::create_directories(folder);
+        for (const auto& [file, bytes] : files)
+            Engine::Files::replace(folder / file, bytes);
+        Engine::Application::setDataFolder(folder);
+        Engine::Prefs::open(folder / "preferences.json");
+        KXService::Configure(settings, folder);
+        Account::setAccessToken(std::nullopt);
+        return folder;
+    }
+
+    /// The same with a copy of the data folder.
+    Path startOnCopy(const std::string& name) { return startOn(name, filesOf(data())); }
+
+    Testing::TempFolder elsewhere;
+};
+
+class SecretsAtRest : public KitFolders, public WithParamInterface<AccountType> {
+protected:
     /// Signs in as the player of this test, and gives the secrets that the sign-in keeps: the player's own
     /// and the keys that seal them.
     std::vector<std::string> signIn() {
@@ -43,11 +75,10 @@ protected:
         } else {
             EXPECT_EQ(atPlatform(), std::nullopt);
             sealingKey = key("loginkit/secrets.key");
-            const std::optional<std::string> deviceId = Standins::Cipher::open(
-                Engine::Files::readText(data() / "loginkit/device"), "device", {.passPhrase = sealingKey});
-            EXPECT_TRUE(deviceId) << "the device id is sealed";
-            if (deviceId)
-                secrets.push_back(*deviceId);
+            const std::optional<std::string> id = deviceId();
+            EXPECT_TRUE(id) << "the device id is sealed";
+            if (id)
+                secrets.push_back(*id);
         }
         secrets.insert(secrets.end(),
                        {sealingKey, Standins::Cipher::toHex(sealingKey), Account::AccessToken().value()});
@@ -55,24 +86,6 @@ protected:
         EXPECT_TRUE(Engine::Prefs::save());
         return secrets;
     }
-
-    std::string key(const std::string& file) { return Keyring::key(data() / file, "", false).value(); }
-
-    static Path data() { return Engine::Application::dataFolder(); }
-
-    /// Moves the game to a copy of its data folder, as another start would find it.
-    Path startOnCopy(const std::string& name) {
-        const Path copy = elsewhere / name;
-        for (const auto& [file, bytes] : filesOf(data()))
-            Engine::Files::replace(copy / file, bytes);
-        Engine::Application::setDataFolder(copy);
-        Engine::Prefs::open(copy / "preferences.json");
-        KXService::Configure(settings, copy);
-        Account::setAccessToken(std::nullopt);
-        return copy;
-    }
-
-    Testing::TempFolder elsewhere;
 };
 
 TEST_P(SecretsAtRest, StayInTheKeyringAndOpenOnlyWithIt) {
@@ -105,5 +118,51 @@ INSTANTIATE_TEST_SUITE_P(BothKinds, SecretsAtRest, Values(AccountType::GUEST, Ac
                          [](const TestParamInfo<AccountType>& kind) {
                              return kind.param == AccountType::GUEST ? "Guest" : "Platform";
                          });
+
+/// A folder that an earlier version of the kit left: it kept the device id as it is, and had no key.
+class EarlierDeviceId : public KitFolders, public WithParamInterface<bool> {};
+
+TEST_P(EarlierDeviceId, IsKeptAndSealedInPlace) {
+    ASSERT_EQ(atPlatform(), std::nullopt);
+    const std::string player = bootedPlayer();
+    const std::string id = deviceId().value();
+
+    GetParam() ? TestKeyring::own().use() : TestKeyring::useNone();
+    startOn("earlier", {{"loginkit/device", id}, {"loginkit/authorisation", "an earlier token"}});
+    EXPECT_EQ(atPlatform(), std::nullopt);
+    EXPECT_EQ(bootedPlayer(), player);
+    EXPECT_EQ(deviceId(), id);
+    EXPECT_THAT(Engine::Files::readText(data() / "loginkit/device"), Not(HasSubstr(id)));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutAKeyring, EarlierDeviceId, Bool(),
+                         [](const TestParamInfo<bool>& keyringRuns) {
+                             return keyringRuns.param ? "Keyring" : "NoKeyring";
+                         });
+
+TEST_F(KitFolders, ADeviceIdThatDoesNotOpenIsNeverReplaced) {
+    ASSERT_EQ(atPlatform(), std::nullopt);
+    const Path home = data();
+    const std::pair<const char*, std::function<void(const Path&)>> damages[] = {
+        {"changed",
+         [](const Path& folder) { Engine::Files::replace(folder / "loginkit/device", "0123abcd"); }},
+        {"keyless", [](const Path& folder) { std::filesystem::remove(folder / "loginkit/secrets.keyring"); }},
+        {"unreadable",
+         [](const Path& folder) {
+             std::filesystem::remove(folder / "loginkit/device");
+             std::filesystem::create_symlink("device", folder / "loginkit/device");
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        Engine::Application::setDataFolder(home);
+        const Path folder = startOnCopy(name);
+        damage(folder);
+        const auto files = filesOf(folder);
+        const auto kind = symlink_status(folder / "loginkit/device").type();
+        EXPECT_EQ(atPlatform(), std::tuple(SIGN_IN_DATA_LOCKED, false)) << name;
+        EXPECT_EQ(filesOf(folder), files) << name;
+        EXPECT_EQ(symlink_status(folder / "loginkit/device").type(), kind) << name;
+    }
+}
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <gio/gio.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,6 +43,44 @@ std::string programFile(const std::string& name) {
     throw std::runtime_error(name + " is not installed");
 }
 
+/// Takes the keyring's name on the bus at `address`, and drops every call that comes to it unanswered.
+GDBusConnection* ownInSilence(const std::string& address) {
+    GError* error = nullptr;
+    GDBusConnection* connection = g_dbus_connection_new_for_address_sync(
+        address.c_str(),
+        GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                             G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, &error);
+    if (!connection)
+        throw std::runtime_error(std::string("No silent keyring: ") + error->message);
+    g_dbus_connection_add_filter(
+        connection,
+        [](GDBusConnection*, GDBusMessage* message, gboolean incoming, gpointer) -> GDBusMessage* {
+            if (!incoming || g_dbus_message_get_message_type(message) != G_DBUS_MESSAGE_TYPE_METHOD_CALL)
+                return message;
+            g_object_unref(message);
+            return nullptr;
+        },
+        nullptr, nullptr);
+    constexpr unsigned kDoNotQueue = 4, kPrimaryOwner = 1;
+    GVariant* reply = g_dbus_connection_call_sync(
+        connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
+        g_variant_new("(su)", "org.freedesktop.secrets", kDoNotQueue), G_VARIANT_TYPE("(u)"),
+        G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
+    unsigned owner = 0;
+    if (reply) {
+        g_variant_get(reply, "(u)", &owner);
+        g_variant_unref(reply);
+    } else {
+        g_error_free(error);
+    }
+    if (owner != kPrimaryOwner) {
+        g_object_unref(connection);
+        throw std::runtime_error("The silent keyring cannot take the keyring's name");
+    }
+    return connection;
+}
+
 } // namespace
 
 const TestKeyring& TestKeyring::own() {
@@ -49,7 +88,7 @@ const TestKeyring& TestKeyring::own() {
     return keyring;
 }
 
-TestKeyring::TestKeyring() {
+TestKeyring::TestKeyring(bool answering) {
     for (const char* folder : {"data", "config", "cache", "run"})
         std::filesystem::create_directory(_home / folder);
     std::filesystem::permissions(_home / "run", std::filesystem::perms::owner_all);
@@ -60,6 +99,10 @@ TestKeyring::TestKeyring() {
         throw std::runtime_error("The test's session bus did not start");
     _address = Files::readText(_home / "bus");
     _address.pop_back();
+    if (!answering) {
+        _silence = ownInSilence(_address);
+        return;
+    }
 
     start({"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"}, "test password",
           "keyring");
@@ -77,6 +120,10 @@ TestKeyring::TestKeyring() {
 }
 
 TestKeyring::~TestKeyring() {
+    if (_silence) {
+        g_dbus_connection_close_sync(_silence, nullptr, nullptr);
+        g_object_unref(_silence);
+    }
     // The keyring before its bus.
     for (const int process : std::views::reverse(_processes)) {
         ::kill(process, SIGTERM);

@@ -2,6 +2,8 @@
 
 #include "tests/support/engine_test.h"
 
+using GDBusConnection = struct _GDBusConnection;
+
 namespace Testing {
 
 /// A desktop keyring of the test's own: a private session bus with a keyring daemon on it, unlocked, in a
@@ -9,7 +11,8 @@ namespace Testing {
 /// reaches the keyring of whoever runs the tests. The daemons end with this object, or with the process.
 class TestKeyring {
 public:
-    TestKeyring();
+    /// Unless it `answers`, this process owns the keyring's name on the bus and never answers a call.
+    explicit TestKeyring(bool answers = true);
     TestKeyring(const TestKeyring&) = delete;
     ~TestKeyring();
 
@@ -27,6 +30,7 @@ private:
     TempFolder _home;
     std::string _address;
     std::vector<int> _processes;
+    GDBusConnection* _silence = nullptr;
 };
 
 } // namespace Testing
