@@ -50,6 +50,8 @@ public:
                             bool auto_fadein = false);
     /// Loads the present scene afresh; never ignored.
     static void ReSceneChange(bool auto_fadein = false);
+    /// Once a change that stopped at a load error is not to be tried again: lets the next one be heard.
+    static void EndFailedSceneChange();
     /// Empty before the first change.
     static std::string LastScene() { return _sInst ? _sInst->_lastScene : ""; }
     static std::string ToScene() { return _sInst ? _sInst->_toScene : ""; }

@@ -72,8 +72,8 @@ Routine Main::_WaitLoadingAsset(bool use_retry_popup) {
     // Awaited, or the doomed scene would go on without its objects and lift the cover.
     if (retry)
         co_await start(_ReSceneChange(false));
-    else if (std::exchange(_isSceneChangeFailed, false))
-        _isSceneChanging = false;
+    else
+        EndFailedSceneChange();
     for (int frame = 0; frame < 6; ++frame)
         co_await NextFrame{};
 }

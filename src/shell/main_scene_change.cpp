@@ -30,6 +30,11 @@ void Main::ReSceneChange(bool auto_fadein) {
         _sInst->start(_sInst->_ReSceneChange(auto_fadein));
 }
 
+void Main::EndFailedSceneChange() {
+    if (_sInst && std::exchange(_sInst->_isSceneChangeFailed, false))
+        _sInst->_isSceneChanging = false;
+}
+
 void Main::changeToTitle() {
     SceneChange("", Const::SCENE_TITLE);
 }

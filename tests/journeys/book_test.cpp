@@ -178,8 +178,8 @@ TEST_F(Book, ASlowCallLeavesTheNextChangeToItsOwnCreature) {
         *held = true;
     };
 
-    // The favourite waits behind the name, and the page is turned meanwhile.
-    play("press Name\ntype Nibbles\npress Favourite\npress Next");
+    // The favourite waits behind the name, and the page has turned by the time that its turn comes.
+    play("press Name\ntype Nibbles\npress Favourite\npress Next\nrun 60");
     answer(2);
     EXPECT_EQ(server().player().favourite, kLopple);
     EXPECT_EQ(server().player().book.at(kLopple).name, "Nibbles");
@@ -190,6 +190,7 @@ TEST_F(Book, ASlowCallLeavesTheNextChangeToItsOwnCreature) {
     *held = false;
     EXPECT_EQ(server().player().favourite, -1);
     EXPECT_EQ(server().player().book.at(kTuftle).name, "Tuftle");
+    EXPECT_EQ(server().player().book.at(kLopple).name, "Bun") << "the favourite's answer showed the old one";
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "engine/core/time.h"
 #include "engine/render/drawable.h"
 #include "home/photo/album.h"
+#include "scenes/catalog.h"
+#include "shell/assets/asset_bundle_manager.h"
 #include "tests/journeys/journey.h"
 #include "tests/support/gif_file.h"
 #include "tests/support/movie_file.h"
@@ -188,6 +190,28 @@ TEST_F(MotionViewer, StepsOrbitsZoomsAndRecords) {
     play("press Record\nrun 30\nback\nuntil Title");
     EXPECT_EQ(Time::settings().captureRate, 0);
     EXPECT_EQ(Time::settings().scale, 1);
+}
+
+TEST_F(MotionViewer, ItsLoadErrorTriesAgainOrLeadsBackToTheTitle) {
+    play("until Title");
+    // An error on the record once the viewer is built stops the change that brought it there.
+    int built = 0, failing = 2;
+    World::define("Viewer", [&](SceneObject& root) {
+        Scenes::buildViewer(root);
+        ++built;
+        if (failing > 0) {
+            --failing;
+            AssetBundles::AssetBundleManager::RecordInvalid("broken");
+        }
+    });
+    play("press Viewer\nsee Load Error\npress Try again");
+    game().waitUntil([&] { return built == 2; }, "the viewer again");
+    play("see Load Error\nrun 30\nback\nuntil Title");
+
+    failing = 1;
+    play("press Viewer\nsee Load Error\npress Cancel\nuntil Title");
+    play("press Viewer\nuntil Viewer\nsee Id = 101");
+    EXPECT_EQ(built, 4);
 }
 
 TEST_F(MotionViewer, ComesNoNearerThanTheOutsideOfTheModels) {

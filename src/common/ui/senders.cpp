@@ -72,7 +72,8 @@ void FieldSender::EndEdit() {
     if (field.text() == _txtPool)
         return;
     Debug::Log("EndEdit:" + edited);
-    _ctrl->MsgSend(messageId(), this, {&field});
+    // With the text: the field may be written over before the receiver reads the message.
+    _ctrl->MsgSend(messageId(), this, {&field, field.text()});
 }
 
 void FieldSender::Reset() {

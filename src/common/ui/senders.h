@@ -54,8 +54,8 @@ public:
     void onCreate() override;
 };
 
-/// Sends its `Ui::InputField` when an edit ends in a new text. The receiver then accepts that with `setText`,
-/// or refuses it with `Reset`. Texts are trimmed.
+/// Sends its `Ui::InputField` and the new text when an edit ends in one. The receiver then accepts that with
+/// `setText`, or refuses it with `Reset`. Texts are trimmed.
 class FieldSender : public MessageSender {
 public:
     std::string text() const;

@@ -95,7 +95,7 @@ private:
 
     // The profile: chara_book_profile.cpp.
     Routine CharaProfilePopupState();
-    Routine rename(Handle<Common::InputFieldCpn> input);
+    Routine rename(Handle<Common::InputFieldCpn> input, std::string typed);
     int goodsLinkedBy(const Kavo::Common::Game::GameMsg& message) const;
     void refresh();
 

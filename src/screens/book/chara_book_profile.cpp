@@ -19,6 +19,11 @@ Handle<Common::InputFieldCpn> editedInput(const GameMsg& message) {
     return field ? field->object().get<Common::InputFieldCpn>() : nullptr;
 }
 
+/// What the player ended the edit with. The field itself may show the stored name again by now.
+std::string editedText(const GameMsg& message, const Common::InputFieldCpn& input) {
+    return message.ExInfos.size() > 1 ? message.ExInfos[1].as<std::string>() : input.text();
+}
+
 } // namespace
 
 Routine CharaBookCtrl::CharaProfilePopupState() {
@@ -42,7 +47,7 @@ Routine CharaBookCtrl::CharaProfilePopupState() {
         case ON_TOUCH: PerformTouchChara(message.ExInfos[1].as<Vec3>()); break;
         case CHARA_BOOK_ON_NAME_EDIT:
             if (const auto input = editedInput(message))
-                co_await rename(input);
+                co_await rename(input, editedText(message, *input));
             break;
         case CHARA_BOOK_ON_FAVORITE:
             co_await PomuData::CallCharaFavoliteEdit(message.ExInfos[0].as<int>());
@@ -70,8 +75,8 @@ Routine CharaBookCtrl::CharaProfilePopupState() {
     }
 }
 
-Routine CharaBookCtrl::rename(Handle<Common::InputFieldCpn> input) {
-    const std::string name = PerformCharaNameEdit(input->text());
+Routine CharaBookCtrl::rename(Handle<Common::InputFieldCpn> input, std::string typed) {
+    const std::string name = PerformCharaNameEdit(typed);
     const Engine::Handle page = input->object().getInParents<Cpnt::CharaProfileItemCpn>();
     co_await PomuData::CallCharaNameEdit(page->charaId(), name);
     if (PomuData::isApiError)

@@ -89,7 +89,11 @@ Routine Viewer::askAfterLoadError() {
     const Reply<int> answer;
     co_await popup->OpenEnum("", "Load Error", answer);
     co_await popup->CloseEnum();
-    Main::SceneChange("", answer.is(popup->BTN_YES) ? Const::SCENE_VIEWER : Const::SCENE_TITLE);
+    // The change that brought the viewer stopped at the error, and would drop a new one.
+    if (answer.is(popup->BTN_YES))
+        co_return Main::ReSceneChange(false);
+    Main::EndFailedSceneChange();
+    Main::SceneChange("", Const::SCENE_TITLE);
 }
 
 Routine Viewer::IdleState() {
