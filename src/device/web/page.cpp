@@ -1,12 +1,17 @@
 #include "device/web/page.h"
 
 #include "device/web/address.h"
+#include "device/web/markup.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 
 #include <SDL_thread.h>
 
 namespace Device {
 namespace {
+
+/// How long a page waits for its files before it is shown without those that have not come.
+constexpr double kPatienceSeconds = 10;
 
 constexpr const char* kBaseStyles = R"(
 html, body { height: 100% }
@@ -68,9 +73,10 @@ std::shared_ptr<Picture> unpackAside(const std::string& bytes) {
 
 Page::Page(std::string html, std::string address, std::string userAgent, float scale)
     : PagePainter(scale),
-      _html(std::move(html)),
+      _html(boundedMarkup(std::move(html))),
       _address(std::move(address)),
-      _downloads(std::move(userAgent)) {
+      _downloads(std::move(userAgent)),
+      _deadline(Engine::Time::real() + kPatienceSeconds) {
     _context.load_master_stylesheet(kBaseStyles);
 }
 
@@ -84,11 +90,19 @@ bool Page::poll() {
         _wanted.clear();
         _document = litehtml::document::createFromUTF8(_html.c_str(), this, &_context);
     }
-    return !_lacksStyles && _downloads.areDone() &&
-           std::ranges::all_of(_wanted, [this](const std::string& address) {
-               const PictureJob* job = unpacking(address);
-               return job && job->isDone();
-           });
+    const auto isReady = [this](const std::string& address) {
+        const PictureJob* job = unpacking(address);
+        return job && job->isDone();
+    };
+    if (Engine::Time::real() <= _deadline)
+        return !_lacksStyles && _downloads.areDone() && std::ranges::all_of(_wanted, isReady);
+    // A host that sends a file slowly enough would keep the page blank for good.
+    for (const std::string& address : _wanted)
+        if (!isReady(address)) {
+            _pictures.erase(address);
+            _late.insert(address);
+        }
+    return true;
 }
 
 void Page::layOut(int viewWidth, int viewHeight) {
@@ -131,6 +145,8 @@ Picture* Page::pictureAt(const char* source, const char* base) {
 }
 
 const Page::PictureJob* Page::unpacking(const std::string& address) {
+    if (_late.contains(address))
+        return nullptr;
     if (const auto known = _pictures.find(address); known != _pictures.end())
         return &known->second;
     const Engine::WebResponse* file = _downloads.get(address);
@@ -157,7 +173,7 @@ void Page::import_css(std::string& text, const std::string& source, std::string&
     if (++_imports > kMostImports)
         return;
     base = resolve(source, base.c_str());
-    if (const Engine::WebResponse* file = _downloads.get(base))
+    if (const Engine::WebResponse* file = _downloads.get(base, Downloads::kLargestText))
         text = file->body;
     else
         _lacksStyles = true;
