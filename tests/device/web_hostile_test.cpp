@@ -36,6 +36,10 @@ struct Hostile {
     Bound bound;
 };
 
+void PrintTo(const Hostile& row, std::ostream* out) {
+    *out << row.name;
+}
+
 std::string repeated(std::string_view part, int times) {
     std::string text;
     for (int i = 0; i < times; ++i)

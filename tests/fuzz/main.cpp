@@ -18,7 +18,7 @@ int LLVMFuzzerInitialize(const int* count, char*** arguments) {
     const std::string option = *count > 2 ? (*arguments)[1] : "";
     if (!option.starts_with("--") || !Fuzz::kTargets.contains(option.substr(2))) {
         std::fputs(
-            "usage: pomu-fuzz --packet|--answers|--manifest|--bundle|--model|--picture FOLDER [OPTION...]\n",
+            "usage: pomu-fuzz --packet|--answers|--manifest|--bundle|--model|--picture|--page FOLDER [OPTION...]\n",
             stderr);
         std::exit(2);
     }
