@@ -54,17 +54,41 @@ std::string nestedTables(int depth) {
 const Bound kRefused{.isShown = false, .text = "could not be loaded"};
 
 const Hostile kHostile[] = {
-    {"TablesNested5000Deep", [] { return Site{{"/page", {nestedTables(5000)}}}; }, kRefused},
-    {"DivsNested20000Deep", [] { return Site{{"/page", {repeated("<div>", 20000) + "deep"}}}; }, kRefused},
-    {"DivsNested5000Deep", [] { return Site{{"/page", {repeated("<div>", 5000) + "deep"}}}; }, kRefused},
-    {"TablesNested16Deep", [] { return Site{{"/page", {nestedTables(16)}}}; }, kRefused},
+    {"TablesNested5000Deep",
+     [] {
+         return Site{{"/page", {nestedTables(5000)}}};
+     },
+     kRefused},
+    {"DivsNested20000Deep",
+     [] {
+         return Site{{"/page", {repeated("<div>", 20000) + "deep"}}};
+     },
+     kRefused},
+    {"DivsNested5000Deep",
+     [] {
+         return Site{{"/page", {repeated("<div>", 5000) + "deep"}}};
+     },
+     kRefused},
+    {"TablesNested16Deep",
+     [] {
+         return Site{{"/page", {nestedTables(16)}}};
+     },
+     kRefused},
     {"AColspanOf10000000",
-     [] { return Site{{"/page", {"<table><tr><td colspan=\"10000000\">wide</td></tr><tr><td>x</td></tr></table>"}}}; },
+     [] {
+         return Site{
+             {"/page", {"<table><tr><td colspan=\"10000000\">wide</td></tr><tr><td>x</td></tr></table>"}}};
+     },
      {.isShown = true, .text = "wide"}},
     {"AColspanOf1e8",
-     [] { return Site{{"/page", {"<table><tr><td colspan=100000000>wide<td rowspan=100000000>tall</table>"}}}; },
+     [] {
+         return Site{{"/page", {"<table><tr><td colspan=100000000>wide<td rowspan=100000000>tall</table>"}}};
+     },
      {.isShown = true, .text = "wide"}},
-    {"A15MegabytePage", [] { return Site{{"/page", {repeated("<p>Terms of service, line by line.</p>\n", 400'000)}}}; },
+    {"A15MegabytePage",
+     [] {
+         return Site{{"/page", {repeated("<p>Terms of service, line by line.</p>\n", 400'000)}}};
+     },
      kRefused},
     {"APictureSentAt2BytesASecond",
      [] {
@@ -88,7 +112,8 @@ protected:
                 response.set_chunked_content_provider(
                     "image/png", [this, &slow](std::size_t offset, httplib::DataSink& sink) {
                         std::this_thread::sleep_for(std::chrono::seconds(1));
-                        const std::size_t count = std::min<std::size_t>(slow.bytesPerSecond, slow.body.size() - offset);
+                        const std::size_t count =
+                            std::min<std::size_t>(slow.bytesPerSecond, slow.body.size() - offset);
                         return !_stopping && sink.write(slow.body.data() + offset, count);
                     });
             }

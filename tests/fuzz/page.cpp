@@ -1,5 +1,5 @@
-#include "device/web/markup.h"
 #include "device/web/page.h"
+#include "device/web/markup.h"
 #include "engine/core/application.h"
 #include "engine/core/files.h"
 #include "tests/fuzz/target.h"
@@ -16,7 +16,8 @@ using namespace Engine;
 class WebPage : public Target {
     std::vector<std::string> seeds() override {
         std::vector<std::string> pages;
-        for (const Path& file : std::filesystem::directory_iterator(Application::builtFolder() / "server/pages"))
+        for (const Path& file :
+             std::filesystem::directory_iterator(Application::builtFolder() / "server/pages"))
             pages.push_back(Files::readText(file));
         pages.emplace_back("<table><tr><td colspan=3 rowspan=2>a<td>b<tr><td>c</table><ul><li>d<li>e</ul>");
         return pages;
@@ -51,9 +52,25 @@ class WebPage : public Target {
     /// Markup is changed a tag or an attribute at a time.
     std::string mutate(std::string input, Mutator& mutator) override {
         static constexpr std::string_view kPieces[] = {
-            "<table>", "<tr>", "<td colspan=", "rowspan=", "</td>", "<div>", "</div>", "<p>", "<li>",
-            "<svg>", "/>", "<img src='data:image/gif;base64,R0lGODlhAQABAIAAAP8AAAAA/yH5BAAyAAAALAAAAAABAAEAAAICRAEAOw=='>",
-            "<style>", "{float:left;display:inline-block;width:50%}", "\"", "'", "&#49;", "<!--", "-->"};
+            "<table>",
+            "<tr>",
+            "<td colspan=",
+            "rowspan=",
+            "</td>",
+            "<div>",
+            "</div>",
+            "<p>",
+            "<li>",
+            "<svg>",
+            "/>",
+            "<img src='data:image/gif;base64,R0lGODlhAQABAIAAAP8AAAAA/yH5BAAyAAAALAAAAAABAAEAAAICRAEAOw=='>",
+            "<style>",
+            "{float:left;display:inline-block;width:50%}",
+            "\"",
+            "'",
+            "&#49;",
+            "<!--",
+            "-->"};
         if (input.empty() || mutator.oneIn(2))
             return mutator.bytes(std::move(input));
         const std::string_view piece = kPieces[mutator.below(std::size(kPieces))];

@@ -13,8 +13,8 @@ class Downloads {
 public:
     explicit Downloads(std::string userAgent) : _userAgent(std::move(userAgent)) {}
 
-    /// The most that a page or a stylesheet may hold: the game's own are far smaller, and litehtml takes about
-    /// 140 times as much memory, and half a second a megabyte, to lay one out.
+    /// The most that a page or a stylesheet may hold: the game's own are far smaller, and litehtml takes
+    /// about 140 times as much memory, and half a second a megabyte, to lay one out.
     static constexpr std::size_t kLargestText = std::size_t{256} << 10;
     static constexpr std::size_t kLargestFile = std::size_t{16} << 20;
 

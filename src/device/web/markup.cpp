@@ -22,17 +22,18 @@ constexpr int kRoughlyDeepest = 4 * kDeepestMarkup;
 /// An end tag looks no further down for its element; past that it is taken as closing nothing.
 constexpr std::size_t kFarthestEnd = 256;
 
-constexpr std::array kVoid = {"area"sv,  "base"sv,  "basefont"sv, "bgsound"sv, "br"sv,    "col"sv,
-                              "embed"sv, "frame"sv, "hr"sv,       "image"sv,   "img"sv,   "input"sv,
-                              "keygen"sv, "link"sv, "meta"sv,     "param"sv,   "source"sv, "track"sv,
-                              "wbr"sv};
+constexpr std::array kVoid = {"area"sv,  "base"sv,   "basefont"sv, "bgsound"sv, "br"sv,
+                              "col"sv,   "embed"sv,  "frame"sv,    "hr"sv,      "image"sv,
+                              "img"sv,   "input"sv,  "keygen"sv,   "link"sv,    "meta"sv,
+                              "param"sv, "source"sv, "track"sv,    "wbr"sv};
 /// Read as plain text up to their end tag.
 constexpr std::array kRawText = {"script"sv, "style"sv,   "textarea"sv, "title"sv,   "xmp"sv,
                                  "iframe"sv, "noembed"sv, "noframes"sv, "noscript"sv};
 /// An end tag does not reach through these to close what lies below them.
-constexpr std::array kScopes = {"table"sv, "td"sv,       "th"sv,     "caption"sv, "template"sv,
-                                "html"sv,  "applet"sv,   "marquee"sv, "object"sv};
-constexpr std::array kTableParts = {"table"sv, "tbody"sv, "thead"sv, "tfoot"sv, "tr"sv, "td"sv, "th"sv, "caption"sv};
+constexpr std::array kScopes = {"table"sv, "td"sv,     "th"sv,      "caption"sv, "template"sv,
+                                "html"sv,  "applet"sv, "marquee"sv, "object"sv};
+constexpr std::array kTableParts = {"table"sv, "tbody"sv, "thead"sv, "tfoot"sv,
+                                    "tr"sv,    "td"sv,    "th"sv,    "caption"sv};
 
 template <std::size_t N>
 bool isIn(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -44,8 +45,8 @@ bool isSpace(char c) {
 }
 
 /// A count of the elements that are open at once, in one pass over the page, so that a page nested far too
-/// deep never reaches the parser. Elements that close themselves (a paragraph by the next, a cell by the next)
-/// are followed; other rules are not, and leave the count higher than the parser's.
+/// deep never reaches the parser. Elements that close themselves (a paragraph by the next, a cell by the
+/// next) are followed; other rules are not, and leave the count higher than the parser's.
 int roughDepth(std::string_view html) {
     std::vector<std::string> open;
     int foreign = 0; // Open <svg> and <math>, within which "/>" closes an element.
