@@ -74,6 +74,13 @@ const Hostile kHostile[] = {
          return Site{{"/page", {nestedTables(16)}}};
      },
      kRefused},
+    {"TablesOfStyleNested16Deep",
+     [] {
+         return Site{
+             {"/page",
+              {repeated("<div style='display:table'><div style='display:table-cell'>", 16) + "deep"}}};
+     },
+     kRefused},
     {"AColspanOf10000000",
      [] {
          return Site{

@@ -69,6 +69,23 @@ std::shared_ptr<Picture> unpackAside(const std::string& bytes) {
     return std::make_shared<Picture>(bytes);
 }
 
+/// How many tables, in markup or by their style, lie one within another.
+int deepestTables(const litehtml::element::ptr& root) {
+    int deepest = 0;
+    std::vector<std::pair<litehtml::element::ptr, int>> toVisit{{root, 0}};
+    while (!toVisit.empty()) {
+        const auto [element, outer] = toVisit.back();
+        toVisit.pop_back();
+        const litehtml::style_display display = element->get_display();
+        const int tables =
+            outer + (display == litehtml::display_table || display == litehtml::display_inline_table);
+        deepest = std::max(deepest, tables);
+        for (std::size_t i = 0; i < element->get_children_count(); ++i)
+            toVisit.emplace_back(element->get_child(static_cast<int>(i)), tables);
+    }
+    return deepest;
+}
+
 } // namespace
 
 Page::Page(std::string html, std::string address, std::string userAgent, float scale)
@@ -106,6 +123,9 @@ bool Page::poll() {
 }
 
 void Page::layOut(int viewWidth, int viewHeight) {
+    // Styles can make tables of what the markup did not.
+    if (deepestTables(_document->root()) > kDeepestTables)
+        throw std::runtime_error("The page's tables are nested too deeply");
     _view = {0, 0, toCss(viewWidth), toCss(viewHeight)};
     _document->media_changed();
     _document->render(_view.width);

@@ -21,7 +21,7 @@ public:
     /// needs that.
     bool poll();
 
-    /// Throws when a picture could not be unpacked, or litehtml fails.
+    /// Throws when a picture could not be unpacked, its tables are nested too deeply, or litehtml fails.
     void layOut(int viewWidth, int viewHeight);
     int height() const { return toScreen(_document->height()); }
 
