@@ -69,6 +69,14 @@ const Hostile kHostile[] = {
          return Site{{"/page", {repeated("<div>", 5000) + "deep"}}};
      },
      kRefused},
+    {"FormattingOpenedAgainInDivsLeftOpen",
+     [] {
+         return Site{
+             {"/page",
+              {repeated("<div><p><b><i><u><s><em><strong><code><small><big><tt><font><nobr><strike></p>x",
+                        2000)}}};
+     },
+     kRefused},
     {"TablesNested16Deep",
      [] {
          return Site{{"/page", {nestedTables(16)}}};

@@ -42,6 +42,8 @@ TEST(WebMarkup, RefusesOnlyPagesNestedPastTheBound) {
         "<table>" + repeated("<tr><td>cell<td>cell", 3000) + "</table>",
         "<svg>" + repeated("<path d='M0 0'/>", 3000) + "</svg>",
         repeated("<div><span>text</span></div>", 3000),
+        // Formatting left open is opened again in each paragraph, but only so often.
+        repeated("<p><b>Title</p><p>Bold <i>and</b> italic</i></p>", 3000),
         repeated(std::string("<table><tr><td>"), Device::kDeepestTables) + "x",
         "<p title=\"<div><div><div>\">" + repeated("<b title='<div>'>x</b>", 3000),
     };

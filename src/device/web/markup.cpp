@@ -45,32 +45,123 @@ bool isSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-/// A count of the elements that are open at once, in one pass over the page, so that a page nested far too
-/// deep never reaches the parser. Elements that close themselves (a paragraph by the next, a cell by the
-/// next) are followed; other rules are not, and leave the count higher than the parser's.
-int roughDepth(std::string_view html) {
-    std::vector<std::string> open;
-    int foreign = 0; // Open <svg> and <math>, within which "/>" closes an element.
-    const auto pop = [&] {
-        foreign -= open.back() == "svg" || open.back() == "math";
-        open.pop_back();
-    };
-    const auto popIfTop = [&](std::initializer_list<std::string_view> names) {
-        while (!open.empty() && std::ranges::find(names, open.back()) != names.end())
+/// Where the end tag of a script, style or the like starts, or the end of the page.
+std::size_t endOfRawText(std::string_view html, std::size_t at, std::string_view name) {
+    for (; (at = html.find("</", at)) != html.npos; at += 2)
+        if (std::ranges::equal(html.substr(at + 2, name.size()), name, [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == b;
+            }))
+            return at;
+    return html.size();
+}
+
+/// Formatting elements that an end tag closed on its way to another are opened again by the next text or
+/// inline element.
+constexpr std::array kFormatting = {"a"sv,    "b"sv, "big"sv,   "code"sv,   "em"sv,     "font"sv, "i"sv,
+                                    "nobr"sv, "s"sv, "small"sv, "strike"sv, "strong"sv, "tt"sv,   "u"sv};
+/// Blocks, which open none of those again.
+constexpr std::array kBlocks = {
+    "address"sv, "article"sv, "aside"sv,  "blockquote"sv, "center"sv, "details"sv,  "dialog"sv,
+    "dir"sv,     "div"sv,     "dl"sv,     "dd"sv,         "dt"sv,     "fieldset"sv, "figcaption"sv,
+    "figure"sv,  "footer"sv,  "form"sv,   "h1"sv,         "h2"sv,     "h3"sv,       "h4"sv,
+    "h5"sv,      "h6"sv,      "header"sv, "hgroup"sv,     "li"sv,     "listing"sv,  "main"sv,
+    "menu"sv,    "nav"sv,     "ol"sv,     "p"sv,          "pre"sv,    "section"sv,  "summary"sv,
+    "table"sv,   "tbody"sv,   "thead"sv,  "tfoot"sv,      "tr"sv,     "td"sv,       "th"sv,
+    "caption"sv, "ul"sv};
+/// The parser keeps no more than this many of one formatting element waiting to be opened again.
+constexpr int kMostAlike = 3;
+
+/// A count of the elements that are open at once, so that a page nested far too deep never reaches the
+/// parser. It follows roughly the rules by which elements close and open again without a tag of their own,
+/// and errs on the deep side.
+class Reckoning {
+public:
+    int depth() const { return static_cast<int>(_open.size()); }
+
+    void startTag(std::string name, bool closesItself) {
+        if (_foreign == 0 && isIn(kVoid, name))
+            return reopenUnless(isIn(kBlocks, name));
+        if (name == "p" || name == "li" || name == "dt" || name == "dd" || name == "option")
+            popWhileTopIs({name, "p"});
+        else if (name == "td" || name == "th")
+            popWhileTopIs({"td", "th"});
+        else if (name == "tr")
+            popWhileTopIs({"td", "th", "tr"});
+        reopenUnless(isIn(kBlocks, name));
+        if (_foreign > 0 && closesItself)
+            return;
+        _foreign += name == "svg" || name == "math";
+        _open.push_back(std::move(name));
+    }
+
+    void endTag(const std::string& name) {
+        const bool isTablePart = isIn(kTableParts, name);
+        std::erase(_waiting, name);
+        for (std::size_t down = 1; down <= std::min(_open.size(), kFarthestEnd); ++down) {
+            const std::string& element = _open[_open.size() - down];
+            if (element == name) {
+                for (; down > 1; --down)
+                    closeOver();
+                pop();
+                return;
+            }
+            if (isIn(kScopes, element) && !(isTablePart && element != "table" && element != "template"))
+                return;
+        }
+    }
+
+    void text() { reopenUnless(false); }
+
+private:
+    void pop() {
+        _foreign -= _open.back() == "svg" || _open.back() == "math";
+        _open.pop_back();
+    }
+
+    void popWhileTopIs(std::initializer_list<std::string_view> names) {
+        while (!_open.empty() && std::ranges::find(names, _open.back()) != names.end())
             pop();
-    };
+    }
+
+    /// The top element is closed by an end tag that is meant for one below it.
+    void closeOver() {
+        if (isIn(kFormatting, _open.back()) && std::ranges::count(_waiting, _open.back()) < kMostAlike)
+            _waiting.push_back(_open.back());
+        pop();
+    }
+
+    void reopenUnless(bool isBlock) {
+        if (isBlock)
+            return;
+        for (std::string& name : _waiting)
+            _open.push_back(std::move(name));
+        _waiting.clear();
+    }
+
+    std::vector<std::string> _open;
+    std::vector<std::string> _waiting; ///< Formatting elements to open again.
+    int _foreign = 0;                  ///< Open <svg> and <math>, within which "/>" closes an element.
+};
+
+/// Does not look into the raw text of scripts and styles, nor into comments.
+int roughDepth(std::string_view html) {
+    Reckoning reckoning;
     std::size_t at = 0;
+    std::size_t lastTagEnd = 0;
     while ((at = html.find('<', at)) != html.npos && at + 1 < html.size()) {
-        if (html.substr(at, 4) == "<!--") {
-            at = html.find("-->", at + 4);
+        if (std::ranges::any_of(html.substr(lastTagEnd, at - lastTagEnd), [](char c) { return !isSpace(c); }))
+            reckoning.text();
+        lastTagEnd = at;
+        if (html[at + 1] == '!' || html[at + 1] == '?') {
+            const bool isComment = html.substr(at, 4) == "<!--";
+            const std::size_t close = isComment ? html.find("-->", at + 4) : html.find('>', at);
+            if (close == html.npos)
+                break;
+            at = lastTagEnd = close + (isComment ? 3 : 1);
             continue;
         }
         const bool isEnd = html[at + 1] == '/';
         std::size_t end = at + 1 + (isEnd ? 1 : 0);
-        if (html[at + 1] == '!' || html[at + 1] == '?') {
-            at = html.find('>', at);
-            continue;
-        }
         if (end >= html.size() || std::isalpha(static_cast<unsigned char>(html[end])) == 0) {
             ++at;
             continue;
@@ -91,53 +182,22 @@ int roughDepth(std::string_view html) {
         }
         if (end >= html.size())
             break;
-        const bool closesItself = last == '/';
-        at = end + 1;
+        at = lastTagEnd = end + 1;
 
         if (isEnd) {
-            const bool isTablePart = isIn(kTableParts, name);
-            for (std::size_t down = 1; down <= std::min(open.size(), kFarthestEnd); ++down) {
-                const std::string& element = open[open.size() - down];
-                if (element == name) {
-                    for (; down > 0; --down)
-                        pop();
-                    break;
-                }
-                if (isIn(kScopes, element) && !(isTablePart && element != "table" && element != "template"))
-                    break;
-            }
-            continue;
-        }
-        if (name == "plaintext")
+            reckoning.endTag(name);
+        } else if (name == "plaintext") {
             break;
-        if (isIn(kRawText, name)) {
-            std::size_t close = at;
-            for (; (close = html.find("</", close)) != html.npos; close += 2) {
-                std::string_view after = html.substr(close + 2, name.size());
-                if (std::ranges::equal(after, name, [](char a, char b) {
-                        return std::tolower(static_cast<unsigned char>(a)) == b;
-                    }))
-                    break;
-            }
-            at = close;
-            continue;
+        } else if (isIn(kRawText, name)) {
+            reckoning.startTag(name, false);
+            at = lastTagEnd = endOfRawText(html, at, name);
+        } else {
+            reckoning.startTag(std::move(name), last == '/');
         }
-        if (foreign == 0 && isIn(kVoid, name))
-            continue;
-        if (name == "p" || name == "li" || name == "dt" || name == "dd" || name == "option")
-            popIfTop({name, "p"});
-        else if (name == "td" || name == "th")
-            popIfTop({"td", "th"});
-        else if (name == "tr")
-            popIfTop({"td", "th", "tr"});
-        if (foreign > 0 && closesItself)
-            continue;
-        foreign += name == "svg" || name == "math";
-        open.push_back(std::move(name));
-        if (open.size() > kRoughlyDeepest)
-            return static_cast<int>(open.size());
+        if (reckoning.depth() > kRoughlyDeepest)
+            break;
     }
-    return static_cast<int>(open.size());
+    return reckoning.depth();
 }
 
 /// litehtml reads a span as `atoi` does.
