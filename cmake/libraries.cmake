@@ -19,6 +19,7 @@ pkg_check_modules(Secret REQUIRED IMPORTED_TARGET libsecret-1)
 set_property(TARGET PkgConfig::Secret PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Gumbo REQUIRED IMPORTED_TARGET gumbo)
 pkg_check_modules(Av REQUIRED IMPORTED_TARGET libavformat libavcodec libavdevice libavutil libswscale libswresample)
 
 find_library(TINYGLTF tinygltf REQUIRED)

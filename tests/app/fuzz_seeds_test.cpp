@@ -20,7 +20,8 @@ TEST_P(FuzzTarget, AcceptsItsSeedsAndSurvivesThemChanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FuzzTarget,
-                         testing::Values("packet", "answers", "manifest", "bundle", "model", "picture"),
+                         testing::Values("packet", "answers", "manifest", "bundle", "model", "picture",
+                                         "page"),
                          [](const auto& test) { return test.param; });
 
 } // namespace

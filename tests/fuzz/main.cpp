@@ -17,9 +17,9 @@ std::size_t LLVMFuzzerMutate(char* data, std::size_t size, std::size_t maxSize);
 int LLVMFuzzerInitialize(const int* count, char*** arguments) {
     const std::string option = *count > 2 ? (*arguments)[1] : "";
     if (!option.starts_with("--") || !Fuzz::kTargets.contains(option.substr(2))) {
-        std::fputs(
-            "usage: pomu-fuzz --packet|--answers|--manifest|--bundle|--model|--picture FOLDER [OPTION...]\n",
-            stderr);
+        std::fputs("usage: pomu-fuzz --packet|--answers|--manifest|--bundle|--model|--picture|--page FOLDER "
+                   "[OPTION...]\n",
+                   stderr);
         std::exit(2);
     }
     // Made after the statics that it stands on, and so destroyed before them.

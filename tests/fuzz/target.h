@@ -31,10 +31,12 @@ TargetPtr manifestTarget();
 TargetPtr bundleTarget();
 TargetPtr modelTarget();
 TargetPtr pictureTarget();
+TargetPtr pageTarget();
 
 inline const std::map<std::string, TargetPtr (*)()> kTargets{
     {"packet", packetTarget}, {"answers", answersTarget}, {"manifest", manifestTarget},
-    {"bundle", bundleTarget}, {"model", modelTarget},     {"picture", pictureTarget}};
+    {"bundle", bundleTarget}, {"model", modelTarget},     {"picture", pictureTarget},
+    {"page", pageTarget}};
 
 /// The files of the built asset host, by bundle name.
 std::map<std::string, std::string> builtBundles();

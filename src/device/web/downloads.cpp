@@ -7,8 +7,6 @@
 namespace Device {
 namespace {
 
-constexpr std::size_t kLargestFile = std::size_t{16} << 20;
-
 Engine::WebResponse answerAtOnce(const std::string& address) {
     if (auto content = isDataAddress(address) ? contentOfDataAddress(address) : std::nullopt)
         return {.body = std::move(*content)};
@@ -17,14 +15,14 @@ Engine::WebResponse answerAtOnce(const std::string& address) {
 
 } // namespace
 
-const Engine::WebResponse* Downloads::get(const std::string& address) {
+const Engine::WebResponse* Downloads::get(const std::string& address, std::size_t largest) {
     if (!isWebAddress(address)) {
         const auto [answer, isNew] = _immediate.try_emplace(address);
         if (isNew)
             answer->second = answerAtOnce(address);
         return &answer->second;
     }
-    const Engine::WebOptions options{.headers = {{"User-Agent", _userAgent}}, .maxSize = kLargestFile};
+    const Engine::WebOptions options{.headers = {{"User-Agent", _userAgent}}, .maxSize = largest};
     const Engine::WebRequest& request = _requests.try_emplace(address, address, options).first->second;
     return request.isDone() ? &request.response() : nullptr;
 }

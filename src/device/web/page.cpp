@@ -1,12 +1,17 @@
 #include "device/web/page.h"
 
 #include "device/web/address.h"
+#include "device/web/markup.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 
 #include <SDL_thread.h>
 
 namespace Device {
 namespace {
+
+/// How long a page waits for its files before it is shown without those that have not come.
+constexpr double kPatienceSeconds = 10;
 
 constexpr const char* kBaseStyles = R"(
 html, body { height: 100% }
@@ -64,13 +69,31 @@ std::shared_ptr<Picture> unpackAside(const std::string& bytes) {
     return std::make_shared<Picture>(bytes);
 }
 
+/// How many tables, in markup or by their style, lie one within another.
+int deepestTables(const litehtml::element::ptr& root) {
+    int deepest = 0;
+    std::vector<std::pair<litehtml::element::ptr, int>> toVisit{{root, 0}};
+    while (!toVisit.empty()) {
+        const auto [element, outer] = toVisit.back();
+        toVisit.pop_back();
+        const litehtml::style_display display = element->get_display();
+        const int tables =
+            outer + (display == litehtml::display_table || display == litehtml::display_inline_table);
+        deepest = std::max(deepest, tables);
+        for (std::size_t i = 0; i < element->get_children_count(); ++i)
+            toVisit.emplace_back(element->get_child(static_cast<int>(i)), tables);
+    }
+    return deepest;
+}
+
 } // namespace
 
 Page::Page(std::string html, std::string address, std::string userAgent, float scale)
     : PagePainter(scale),
-      _html(std::move(html)),
+      _html(boundedMarkup(std::move(html))),
       _address(std::move(address)),
-      _downloads(std::move(userAgent)) {
+      _downloads(std::move(userAgent)),
+      _deadline(Engine::Time::real() + kPatienceSeconds) {
     _context.load_master_stylesheet(kBaseStyles);
 }
 
@@ -84,14 +107,25 @@ bool Page::poll() {
         _wanted.clear();
         _document = litehtml::document::createFromUTF8(_html.c_str(), this, &_context);
     }
-    return !_lacksStyles && _downloads.areDone() &&
-           std::ranges::all_of(_wanted, [this](const std::string& address) {
-               const PictureJob* job = unpacking(address);
-               return job && job->isDone();
-           });
+    const auto isReady = [this](const std::string& address) {
+        const PictureJob* job = unpacking(address);
+        return job && job->isDone();
+    };
+    if (Engine::Time::real() <= _deadline)
+        return !_lacksStyles && _downloads.areDone() && std::ranges::all_of(_wanted, isReady);
+    // A host that sends a file slowly enough would keep the page blank for good.
+    for (const std::string& address : _wanted)
+        if (!isReady(address)) {
+            _pictures.erase(address);
+            _late.insert(address);
+        }
+    return true;
 }
 
 void Page::layOut(int viewWidth, int viewHeight) {
+    // Styles can make tables of what the markup did not.
+    if (deepestTables(_document->root()) > kDeepestTables)
+        throw std::runtime_error("The page's tables are nested too deeply");
     _view = {0, 0, toCss(viewWidth), toCss(viewHeight)};
     _document->media_changed();
     _document->render(_view.width);
@@ -131,6 +165,8 @@ Picture* Page::pictureAt(const char* source, const char* base) {
 }
 
 const Page::PictureJob* Page::unpacking(const std::string& address) {
+    if (_late.contains(address))
+        return nullptr;
     if (const auto known = _pictures.find(address); known != _pictures.end())
         return &known->second;
     const Engine::WebResponse* file = _downloads.get(address);
@@ -157,7 +193,7 @@ void Page::import_css(std::string& text, const std::string& source, std::string&
     if (++_imports > kMostImports)
         return;
     base = resolve(source, base.c_str());
-    if (const Engine::WebResponse* file = _downloads.get(base))
+    if (const Engine::WebResponse* file = _downloads.get(base, Downloads::kLargestText))
         text = file->body;
     else
         _lacksStyles = true;

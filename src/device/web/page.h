@@ -4,20 +4,24 @@
 #include "device/web/page_painter.h"
 #include "engine/assets/background_job.h"
 
+#include <set>
+
 namespace Device {
 
 /// One HTML document with its stylesheets and pictures. Lengths here are screen pixels, y down from the
 /// page's top.
 class Page final : private PagePainter {
 public:
-    /// `scale` is screen pixels to a CSS pixel. Relative addresses are taken from `address`.
+    /// `scale` is screen pixels to a CSS pixel. Relative addresses are taken from `address`. Throws when the
+    /// page is nested too deeply to be read.
     Page(std::string html, std::string address, std::string userAgent, float scale);
 
-    /// Goes on loading; true once everything has arrived or failed, and the pictures are unpacked. What
-    /// follows needs that.
+    /// Goes on loading; true once everything has arrived or failed, and the pictures are unpacked, or once
+    /// the page has waited long enough: then it goes without the files that are still to come. What follows
+    /// needs that.
     bool poll();
 
-    /// Throws when a picture could not be unpacked, or litehtml fails.
+    /// Throws when a picture could not be unpacked, its tables are nested too deeply, or litehtml fails.
     void layOut(int viewWidth, int viewHeight);
     int height() const { return toScreen(_document->height()); }
 
@@ -70,6 +74,8 @@ private:
     Downloads _downloads;
     std::vector<std::string> _wanted; ///< The pictures that the page asked for.
     std::map<std::string, PictureJob> _pictures;
+    std::set<std::string> _late; ///< Pictures that had not come by the deadline, and are left out.
+    double _deadline;
     bool _lacksStyles = false;
     int _imports = 0;
     litehtml::position _view;

@@ -43,8 +43,8 @@ Routine WebPanel::loadPage(std::string address, std::optional<std::string> html)
     std::string failure;
     if (!html) {
         Downloads downloads(options.userAgent);
-        co_await Until{[&] { return downloads.get(base) != nullptr; }};
-        const WebResponse& answer = *downloads.get(base);
+        co_await Until{[&] { return downloads.get(base, Downloads::kLargestText) != nullptr; }};
+        const WebResponse& answer = *downloads.get(base, Downloads::kLargestText);
         failure = answer.error;
         html = failure.empty() ? answer.body : kFailureNotice;
         base = answer.url;
