@@ -11,8 +11,9 @@ using Device::Picture;
 TEST(WebPictures, AnAnimationIsCutAtTheBudgetBeforeItIsUnpackedAndALargerStillIsRefused) {
     const Testing::SdlMemory memory;
     Picture animation(Testing::gifOf(1000, 1000, 40));
-    EXPECT_EQ(animation.frameCount(), Picture::kMostPixels / 1'000'000);
-    EXPECT_LT(memory.peak(), Picture::kMostPixels * 6);
+    // Room is left for what unpacking takes beside the frames.
+    EXPECT_EQ(animation.frameCount(), Picture::kMostPixels / 1'000'000 - 4);
+    EXPECT_LT(memory.peak(), Picture::kMostPixels * 4);
     for (const auto& [seconds, colour] : {std::pair(.05, Engine::Pixel{255, 0, 0, 255}),
                                           {.15, {0, 255, 0, 255}},
                                           {.35, {255, 255, 255, 255}},
@@ -21,10 +22,12 @@ TEST(WebPictures, AnAnimationIsCutAtTheBudgetBeforeItIsUnpackedAndALargerStillIs
         EXPECT_EQ(animation.sized(2, 2).at(1, 1), colour) << seconds;
     }
 
-    EXPECT_EQ(Picture(Testing::gifOf(4096, 4096, 1)).width(), 4096);
-    for (const auto& [width, height, frames] : {std::tuple(4097, 4097, 1), {4097, 4097, 2}, {8193, 900, 2}})
+    // A still takes five times its pixels while it is unpacked.
+    EXPECT_EQ(Picture(Testing::gifOf(1800, 1800, 1)).width(), 1800);
+    for (const auto& [width, height, frames] :
+         {std::tuple(1900, 1900, 1), {4097, 4097, 1}, {4097, 4097, 2}, {8193, 900, 2}})
         EXPECT_TRUE(Picture(Testing::gifOf(width, height, frames)).empty()) << width << " " << frames;
-    EXPECT_LT(memory.peak(), Picture::kMostPixels * 6);
+    EXPECT_LT(memory.peak(), Picture::kMostPixels * 4);
 }
 
 TEST(WebPictures, AnAnimationIsUnpackedFromOnlyTheBlocksThatWereRead) {

@@ -4,16 +4,30 @@
 #include "engine/render/gif_layout.h"
 
 #include <SDL_image.h>
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <span>
 
 namespace Device {
 namespace {
 
 using Engine::asBytes;
+
+/// Unpacking a picture of so many pixels may take this many times as much at once: the decoder's surface,
+/// its converted copy and the bitmap, and the decoder's own buffers for a progressive JPEG.
+constexpr std::size_t kUnpackingCopies = 5;
+/// What an animation holds beside its frames while it is unpacked: a converted copy and a frame of the
+/// decoder's.
+constexpr std::size_t kAnimationCopies = 4;
+/// Each frame is a surface and a bitmap, however few its pixels.
+constexpr std::size_t kLeastFramePixels = 64;
+
+std::size_t areaOf(long width, long height) {
+    return static_cast<std::size_t>(std::max(width, 0L)) * static_cast<std::size_t>(std::max(height, 0L));
+}
 
 Engine::Bitmap bitmapOf(SDL_Surface* surface) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
@@ -27,26 +41,74 @@ Engine::Bitmap bitmapOf(SDL_Surface* surface) {
 
 } // namespace
 
-Picture::Picture(const std::string& bytes) {
+Picture::Picture(const std::string& bytes, std::shared_ptr<PictureBudget> budget)
+    : _budget(std::move(budget)) {
     if (bytes.starts_with("GIF"))
         readAnimation(bytes);
-    if (!empty())
+    if (empty())
+        readStill(bytes);
+    if (empty() && !bytes.starts_with("GIF"))
+        readSvg(bytes);
+}
+
+Picture::~Picture() {
+    _budget->giveBack(_taken);
+}
+
+void Picture::readStill(const std::string& bytes) {
+    const glm::ivec2 size = Engine::Bitmap::sizeOf(asBytes(bytes));
+    const std::size_t pixels = areaOf(size.x, size.y);
+    if (pixels == 0 || pixels > kMostPixels || !_budget->take(kUnpackingCopies * pixels))
         return;
-    std::optional<Engine::Bitmap> still = Engine::Bitmap::decode(asBytes(bytes), kMostPixels);
-    if (const glm::vec2 size = Engine::Bitmap::svgSize(asBytes(bytes));
-        !still && size.x * size.y <= static_cast<float>(kMostPixels) &&
-        (still = Engine::Bitmap::fromSvg(asBytes(bytes))))
-        _svg = bytes;
-    if (still && !still->empty())
+    std::optional<Engine::Bitmap> still = Engine::Bitmap::decode(asBytes(bytes), pixels);
+    _budget->giveBack((kUnpackingCopies - 1) * pixels);
+    if (still && !still->empty()) {
         _frames.push_back({std::move(*still)});
+        _taken += pixels;
+    } else {
+        _budget->giveBack(pixels);
+    }
+}
+
+void Picture::readSvg(const std::string& bytes) {
+    const glm::vec2 size = glm::round(Engine::Bitmap::svgSize(asBytes(bytes)));
+    if (bytes.size() > kMostSvgBytes || !(size.x * size.y <= static_cast<float>(kMostPixels)))
+        return;
+    const std::size_t pixels = areaOf(static_cast<long>(size.x), static_cast<long>(size.y));
+    if (pixels == 0 || !_budget->take(kUnpackingCopies * pixels))
+        return;
+    std::optional<Engine::Bitmap> still = Engine::Bitmap::fromSvg(asBytes(bytes));
+    _budget->giveBack((kUnpackingCopies - 1) * pixels);
+    if (still && !still->empty()) {
+        _svg = bytes;
+        _frames.push_back({std::move(*still)});
+        _taken += pixels;
+    } else {
+        _budget->giveBack(pixels);
+    }
 }
 
 void Picture::readAnimation(const std::string& bytes) {
-    const Engine::GifLayout layout = Engine::readGifLayout(asBytes(bytes));
-    const std::size_t kept =
-        std::min(layout.frames.size(), kMostPixels / std::max<std::size_t>(layout.mostPixelsOfAFrame(), 1));
-    if (!layout.sound || kept < 2)
-        return;
+    const Engine::GifLayout layout = Engine::readGifLayout(asBytes(bytes), kMostFrames);
+    const std::size_t frame = std::max(layout.mostPixelsOfAFrame(), kLeastFramePixels);
+    // As many frames as fit, taken at once, since other pictures of the page take from the budget too.
+    std::size_t kept = 0;
+    for (std::size_t left = _budget->left();; left = _budget->left()) {
+        const std::size_t room = left / frame;
+        kept = std::min({layout.frames.size(), kMostPixels / frame,
+                         room > kAnimationCopies ? room - kAnimationCopies : 0});
+        if (!layout.sound || kept < 2)
+            return;
+        if (_budget->take((kept + kAnimationCopies) * frame))
+            break;
+    }
+    _taken += kept * frame;
+    const struct GiveBack {
+        PictureBudget& budget;
+        std::size_t pixels;
+        ~GiveBack() { budget.giveBack(pixels); }
+    } unpacking{*_budget, kAnimationCopies * frame};
+
     // What passes the cap is never unpacked, nor anything that was not read here.
     const std::vector<std::uint8_t> cut = layout.rewritten(asBytes(bytes), kept);
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
@@ -58,9 +120,9 @@ void Picture::readAnimation(const std::string& bytes) {
         return;
     const std::span<SDL_Surface*> unpacked(animation->frames, static_cast<std::size_t>(animation->count));
     std::size_t pixels = 0;
-    for (const SDL_Surface* frame : unpacked) {
-        pixels += static_cast<std::size_t>(frame->w) * static_cast<std::size_t>(frame->h);
-        if (std::max(frame->w, frame->h) > Engine::Bitmap::kMaxSide || pixels > kMostPixels)
+    for (const SDL_Surface* each : unpacked) {
+        pixels += std::max(areaOf(each->w, each->h), kLeastFramePixels);
+        if (std::max(each->w, each->h) > Engine::Bitmap::kMaxSide || pixels > kept * frame)
             return;
     }
     double end = 0;
@@ -81,21 +143,55 @@ bool Picture::showAt(double seconds) {
     return _current != before;
 }
 
+void Picture::forgetSizes() {
+    _sized.clear();
+    _budget->giveBack(_sizedPixels);
+    _taken -= _sizedPixels;
+    _sizedPixels = 0;
+}
+
 const Engine::Bitmap& Picture::sized(int width, int height) {
+    static const Engine::Bitmap kNone;
     const std::tuple key{_current, width, height};
     if (const auto known = _sized.find(key); known != _sized.end())
         return known->second;
-    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     // Each frame at each size would be kept otherwise.
-    if (_sizedPixels + pixels > kMostPixels) {
-        _sized.clear();
-        _sizedPixels = 0;
+    if (_sizedPixels + areaOf(width, height) > kMostPixels)
+        forgetSizes();
+    glm::dvec2 size(width, height);
+    if (const double pixels = size.x * size.y; pixels > static_cast<double>(kMostShownPixels))
+        size = glm::floor(size * std::sqrt(static_cast<double>(kMostShownPixels) / pixels));
+    // An SVG is drawn anew at no more pixels than the copy, and then scaled.
+    const std::size_t copies = _svg.empty() ? 1 : kUnpackingCopies;
+    const auto fits = [&] {
+        const std::size_t pixels = areaOf(static_cast<long>(size.x), static_cast<long>(size.y));
+        return pixels > 0 && _budget->take(copies * pixels);
+    };
+    bool taken = fits();
+    if (!taken) {
+        forgetSizes();
+        taken = fits();
     }
-    _sizedPixels += pixels;
-    const float scale = std::max(static_cast<float>(width) / static_cast<float>(this->width()),
-                                 static_cast<float>(height) / static_cast<float>(this->height()));
+    while (!taken && size.x * size.y >= 1) {
+        size = glm::floor(size * .75);
+        taken = fits();
+    }
+    if (!taken)
+        return kNone;
+    const int shownWidth = static_cast<int>(size.x), shownHeight = static_cast<int>(size.y);
+    const std::size_t pixels = areaOf(shownWidth, shownHeight);
+
+    const float scale = std::min(
+        std::max(static_cast<float>(shownWidth) / static_cast<float>(this->width()),
+                 static_cast<float>(shownHeight) / static_cast<float>(this->height())),
+        std::sqrt(static_cast<float>(pixels) / static_cast<float>(areaOf(this->width(), this->height()))));
     const auto drawn = _svg.empty() ? std::nullopt : Engine::Bitmap::fromSvg(asBytes(_svg), scale);
-    return _sized[key] = (drawn ? *drawn : _frames[_current].bitmap).scaled(width, height);
+    Engine::Bitmap& copy = _sized[key] =
+        (drawn ? *drawn : _frames[_current].bitmap).scaled(shownWidth, shownHeight);
+    _budget->giveBack((copies - 1) * pixels);
+    _sizedPixels += pixels;
+    _taken += pixels;
+    return copy;
 }
 
 } // namespace Device
