@@ -2,6 +2,8 @@
 #include "device/web/page.h"
 #include "device/web/picture.h"
 #include "engine/assets/background_job.h"
+#include "engine/core/application.h"
+#include "tests/support/gif_file.h"
 #include "tests/support/sdl_memory.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,7 @@ protected:
     }
     ~HostilePictures() override {
         Engine::finishBackgroundWork();
+        Engine::Application::waitForErrands(60s);
         _server.stop();
     }
 
@@ -140,9 +143,9 @@ TEST_F(HostilePictures, KeepWithinTheirBoundsAndLeaveThePageItsText) {
          {{"/one.svg", "<svg width='1' height='1'><rect width='1' height='1' fill='#2a6'/></svg>"}},
          Device::Picture::kMostShownPixels * 4 * 3,
          10s},
-        {"progressive JPEGs of 2,000 empty scans",
+        {"progressive JPEGs of 5,000 empty scans",
          "Text<img src=/a.jpg><img src=/b.jpg>",
-         {{"/a.jpg", jpegOf(1024, 1024, 2000)}, {"/b.jpg", jpegOf(1024, 1024, 2000)}},
+         {{"/a.jpg", jpegOf(2048, 2048, 5000)}, {"/b.jpg", jpegOf(2048, 2048, 5000)}},
          1 << 20,
          1s},
     };
@@ -152,6 +155,22 @@ TEST_F(HostilePictures, KeepWithinTheirBoundsAndLeaveThePageItsText) {
         EXPECT_LE(measure.sdlBytes, row.mostSdlBytes) << row.name;
         EXPECT_LE(measure.ready.count(), row.mostTime.count()) << row.name;
     }
+}
+
+TEST_F(HostilePictures, TheEndOfTheGameDoesNotWaitForThePicturesOfAPageThatWentAway) {
+    // As long an animation as the budget lets through.
+    files = {{"/slow.gif", Testing::gifOf(120, 120, 1000)}};
+    Clock::time_point start = Clock::now();
+    EXPECT_EQ(Device::Picture(files.begin()->second).frameCount(), 1000);
+    const auto unpacking = Clock::now() - start;
+    {
+        Device::Page page("Text<img src=/slow.gif>", site + "/page", "Tester", 1);
+        for (start = Clock::now(); Clock::now() - start < unpacking / 3;)
+            EXPECT_FALSE(page.poll());
+    }
+    start = Clock::now();
+    Engine::finishBackgroundWork();
+    EXPECT_LT(Clock::now() - start, unpacking / 6);
 }
 
 } // namespace

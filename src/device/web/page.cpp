@@ -136,9 +136,9 @@ const Page::PictureJob* Page::unpacking(const std::string& address) {
     const Engine::WebResponse* file = _downloads.get(address);
     if (!file)
         return nullptr;
-    // The job owns its copy: a page that goes away does not wait for it.
+    // The job owns all that it uses, so neither the page nor the end of the game waits for it.
     const auto work = [bytes = file->body, budget = _budget] { return unpackAside(bytes, budget); };
-    return &_pictures.try_emplace(address, work).first->second;
+    return &_pictures.try_emplace(address, work, true).first->second;
 }
 
 void Page::load_image(const char* source, const char* base, bool) {
