@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace Device {
@@ -24,6 +25,28 @@ constexpr std::size_t kUnpackingCopies = 5;
 constexpr std::size_t kAnimationCopies = 4;
 /// Each frame is a surface and a bitmap, however few its pixels.
 constexpr std::size_t kLeastFramePixels = 64;
+
+/// Pixels taken from a budget while it lives, but for those that are kept.
+class Loan {
+public:
+    /// Nothing is taken when fewer are left.
+    Loan(PictureBudget& budget, std::size_t pixels)
+        : _budget(budget), _pixels(budget.take(pixels) ? pixels : 0) {}
+    Loan(const Loan&) = delete;
+    Loan& operator=(const Loan&) = delete;
+    ~Loan() { _budget.giveBack(_pixels); }
+
+    bool isGranted() const { return _pixels > 0; }
+    /// Not given back at the end. Returns them.
+    std::size_t keep(std::size_t pixels) {
+        _pixels -= pixels;
+        return pixels;
+    }
+
+private:
+    PictureBudget& _budget;
+    std::size_t _pixels;
+};
 
 std::size_t areaOf(long width, long height) {
     return static_cast<std::size_t>(std::max(width, 0L)) * static_cast<std::size_t>(std::max(height, 0L));
@@ -58,15 +81,15 @@ Picture::~Picture() {
 void Picture::readStill(const std::string& bytes) {
     const glm::ivec2 size = Engine::Bitmap::sizeOf(asBytes(bytes));
     const std::size_t pixels = areaOf(size.x, size.y);
-    if (pixels == 0 || pixels > kMostPixels || !_budget->take(kUnpackingCopies * pixels))
+    if (pixels == 0 || pixels > kMostPixels)
         return;
-    std::optional<Engine::Bitmap> still = Engine::Bitmap::decode(asBytes(bytes), pixels);
-    _budget->giveBack((kUnpackingCopies - 1) * pixels);
-    if (still && !still->empty()) {
+    Loan unpacking(*_budget, kUnpackingCopies * pixels);
+    if (!unpacking.isGranted())
+        return;
+    if (std::optional<Engine::Bitmap> still = Engine::Bitmap::decode(asBytes(bytes), pixels);
+        still && !still->empty()) {
         _frames.push_back({std::move(*still)});
-        _taken += pixels;
-    } else {
-        _budget->giveBack(pixels);
+        _taken += unpacking.keep(pixels);
     }
 }
 
@@ -75,16 +98,14 @@ void Picture::readSvg(const std::string& bytes) {
     if (bytes.size() > kMostSvgBytes || !(size.x * size.y <= static_cast<float>(kMostPixels)))
         return;
     const std::size_t pixels = areaOf(static_cast<long>(size.x), static_cast<long>(size.y));
-    if (pixels == 0 || !_budget->take(kUnpackingCopies * pixels))
+    Loan unpacking(*_budget, kUnpackingCopies * pixels);
+    if (pixels == 0 || !unpacking.isGranted())
         return;
-    std::optional<Engine::Bitmap> still = Engine::Bitmap::fromSvg(asBytes(bytes));
-    _budget->giveBack((kUnpackingCopies - 1) * pixels);
-    if (still && !still->empty()) {
+    if (std::optional<Engine::Bitmap> still = Engine::Bitmap::fromSvg(asBytes(bytes));
+        still && !still->empty()) {
         _svg = bytes;
         _frames.push_back({std::move(*still)});
-        _taken += pixels;
-    } else {
-        _budget->giveBack(pixels);
+        _taken += unpacking.keep(pixels);
     }
 }
 
@@ -93,21 +114,15 @@ void Picture::readAnimation(const std::string& bytes) {
     const std::size_t frame = std::max(layout.mostPixelsOfAFrame(), kLeastFramePixels);
     // As many frames as fit, taken at once, since other pictures of the page take from the budget too.
     std::size_t kept = 0;
-    for (std::size_t left = _budget->left();; left = _budget->left()) {
-        const std::size_t room = left / frame;
+    std::optional<Loan> unpacking;
+    while (!unpacking || !unpacking->isGranted()) {
+        const std::size_t room = _budget->left() / frame;
         kept = std::min({layout.frames.size(), kMostPixels / frame,
                          room > kAnimationCopies ? room - kAnimationCopies : 0});
         if (!layout.sound || kept < 2)
             return;
-        if (_budget->take((kept + kAnimationCopies) * frame))
-            break;
+        unpacking.emplace(*_budget, (kept + kAnimationCopies) * frame);
     }
-    _taken += kept * frame;
-    const struct GiveBack {
-        PictureBudget& budget;
-        std::size_t pixels;
-        ~GiveBack() { budget.giveBack(pixels); }
-    } unpacking{*_budget, kAnimationCopies * frame};
 
     // What passes the cap is never unpacked, nor anything that was not read here.
     const std::vector<std::uint8_t> cut = layout.rewritten(asBytes(bytes), kept);
@@ -132,6 +147,7 @@ void Picture::readAnimation(const std::string& bytes) {
         _frames.push_back({bitmapOf(animation->frames[i]), end});
         SDL_FreeSurface(std::exchange(animation->frames[i], nullptr));
     }
+    _taken += unpacking->keep(kept * frame);
 }
 
 bool Picture::showAt(double seconds) {
@@ -161,26 +177,24 @@ const Engine::Bitmap& Picture::sized(int width, int height) {
     glm::dvec2 size(width, height);
     if (const double pixels = size.x * size.y; pixels > static_cast<double>(kMostShownPixels))
         size = glm::floor(size * std::sqrt(static_cast<double>(kMostShownPixels) / pixels));
-    // An SVG is drawn anew at no more pixels than the copy, and then scaled.
-    const std::size_t copies = _svg.empty() ? 1 : kUnpackingCopies;
-    const auto fits = [&] {
-        const std::size_t pixels = areaOf(static_cast<long>(size.x), static_cast<long>(size.y));
-        return pixels > 0 && _budget->take(copies * pixels);
+    const auto pixelsAt = [](glm::dvec2 size) {
+        return areaOf(static_cast<long>(size.x), static_cast<long>(size.y));
     };
-    bool taken = fits();
-    if (!taken) {
+    // An SVG is drawn anew, at no more pixels than the copy, before it is scaled.
+    const std::size_t copies = _svg.empty() ? 1 : kUnpackingCopies;
+    std::optional<Loan> drawing;
+    const auto fits = [&] { return drawing.emplace(*_budget, copies * pixelsAt(size)).isGranted(); };
+    if (!fits()) {
         forgetSizes();
-        taken = fits();
+        // Smaller in the same proportions until it fits.
+        while (!fits() && pixelsAt(size) > 0)
+            size = glm::floor(size * .75);
     }
-    while (!taken && size.x * size.y >= 1) {
-        size = glm::floor(size * .75);
-        taken = fits();
-    }
-    if (!taken)
+    if (!drawing->isGranted())
         return kNone;
-    const int shownWidth = static_cast<int>(size.x), shownHeight = static_cast<int>(size.y);
-    const std::size_t pixels = areaOf(shownWidth, shownHeight);
 
+    const int shownWidth = static_cast<int>(size.x), shownHeight = static_cast<int>(size.y);
+    const std::size_t pixels = pixelsAt(size);
     const float scale = std::min(
         std::max(static_cast<float>(shownWidth) / static_cast<float>(this->width()),
                  static_cast<float>(shownHeight) / static_cast<float>(this->height())),
@@ -188,8 +202,7 @@ const Engine::Bitmap& Picture::sized(int width, int height) {
     const auto drawn = _svg.empty() ? std::nullopt : Engine::Bitmap::fromSvg(asBytes(_svg), scale);
     Engine::Bitmap& copy = _sized[key] =
         (drawn ? *drawn : _frames[_current].bitmap).scaled(shownWidth, shownHeight);
-    _budget->giveBack((copies - 1) * pixels);
-    _sizedPixels += pixels;
+    _sizedPixels += drawing->keep(pixels);
     _taken += pixels;
     return copy;
 }
