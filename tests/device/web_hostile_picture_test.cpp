@@ -143,9 +143,9 @@ TEST_F(HostilePictures, KeepWithinTheirBoundsAndLeaveThePageItsText) {
          {{"/one.svg", "<svg width='1' height='1'><rect width='1' height='1' fill='#2a6'/></svg>"}},
          Device::Picture::kMostShownPixels * 4 * 3,
          10s},
-        {"progressive JPEGs of 5,000 empty scans",
+        {"progressive JPEGs of 10,000 empty scans",
          "Text<img src=/a.jpg><img src=/b.jpg>",
-         {{"/a.jpg", jpegOf(2048, 2048, 5000)}, {"/b.jpg", jpegOf(2048, 2048, 5000)}},
+         {{"/a.jpg", jpegOf(1024, 1024, 10000)}, {"/b.jpg", jpegOf(1024, 1024, 10000)}},
          1 << 20,
          1s},
     };
