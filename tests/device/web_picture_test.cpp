@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 using Device::Picture;
@@ -11,8 +14,9 @@ using Device::Picture;
 TEST(WebPictures, AnAnimationIsCutAtTheBudgetBeforeItIsUnpackedAndALargerStillIsRefused) {
     const Testing::SdlMemory memory;
     Picture animation(Testing::gifOf(1000, 1000, 40));
-    EXPECT_EQ(animation.frameCount(), Picture::kMostPixels / 1'000'000);
-    EXPECT_LT(memory.peak(), Picture::kMostPixels * 6);
+    // Room is left for what unpacking takes beside the frames.
+    EXPECT_EQ(animation.frameCount(), Picture::kMostPixels / 1'000'000 - 4);
+    EXPECT_LT(memory.peak(), Picture::kMostPixels * 4);
     for (const auto& [seconds, colour] : {std::pair(.05, Engine::Pixel{255, 0, 0, 255}),
                                           {.15, {0, 255, 0, 255}},
                                           {.35, {255, 255, 255, 255}},
@@ -21,10 +25,41 @@ TEST(WebPictures, AnAnimationIsCutAtTheBudgetBeforeItIsUnpackedAndALargerStillIs
         EXPECT_EQ(animation.sized(2, 2).at(1, 1), colour) << seconds;
     }
 
-    EXPECT_EQ(Picture(Testing::gifOf(4096, 4096, 1)).width(), 4096);
-    for (const auto& [width, height, frames] : {std::tuple(4097, 4097, 1), {4097, 4097, 2}, {8193, 900, 2}})
+    // A still takes five times its pixels while it is unpacked.
+    EXPECT_EQ(Picture(Testing::gifOf(1800, 1800, 1)).width(), 1800);
+    for (const auto& [width, height, frames] :
+         {std::tuple(1900, 1900, 1), {4097, 4097, 1}, {4097, 4097, 2}, {8193, 900, 2}})
         EXPECT_TRUE(Picture(Testing::gifOf(width, height, frames)).empty()) << width << " " << frames;
-    EXPECT_LT(memory.peak(), Picture::kMostPixels * 6);
+    EXPECT_LT(memory.peak(), Picture::kMostPixels * 4);
+}
+
+TEST(WebPictures, ThePicturesOfAPageShareOneBudgetWithWhatUnpackingAndShowingThemTakes) {
+    const auto budget = std::make_shared<Device::PictureBudget>();
+    const std::string still = Testing::gifOf(1000, 1000, 1);
+    std::vector<std::unique_ptr<Picture>> pictures;
+    for (int i = 0; i < 16; ++i)
+        pictures.push_back(std::make_unique<Picture>(still, budget));
+    // Each keeps its million pixels, and needs room for five million while it is unpacked.
+    const auto shown = [&] {
+        return std::ranges::count_if(pictures, [](const auto& each) { return !each->empty(); });
+    };
+    EXPECT_EQ(shown(), 12);
+    pictures.erase(pictures.begin());
+    EXPECT_FALSE(Picture(still, budget).empty());
+
+    // A copy at a size takes its share too, and is made smaller in the same proportions where too little is
+    // left.
+    for (const std::size_t at : {0, 1}) {
+        const std::size_t left = budget->left();
+        const Engine::Bitmap& copy = pictures[at]->sized(3000, 1500);
+        EXPECT_GT(copy.height(), 0);
+        EXPECT_LE(static_cast<std::size_t>(copy.width() * copy.height()),
+                  std::min(left, Picture::kMostShownPixels));
+        EXPECT_NEAR(copy.width(), copy.height() * 2, 2);
+    }
+    EXPECT_LT(budget->left(), 1'000'000);
+    pictures.clear();
+    EXPECT_EQ(budget->left(), Device::PictureBudget::kPixels);
 }
 
 TEST(WebPictures, AnAnimationIsUnpackedFromOnlyTheBlocksThatWereRead) {

@@ -206,6 +206,7 @@ TEST_F(WebViewTest, APageThatGoesWhileItsPicturesAreUnpackedLeavesThemWhatTheyRe
         std::this_thread::sleep_for(std::chrono::microseconds(50 * round));
     }
     Engine::finishBackgroundWork();
+    Application::waitForErrands(std::chrono::seconds(60));
 }
 
 TEST(Raster, PaintsOnlyItsPartHoweverManyClipsArePopped) {

@@ -66,6 +66,24 @@ TEST(BackgroundJobThreads, TheEndSkipsWhatWaitsFinishesWhatRunsAndLaterWorkStill
     EXPECT_EQ(BackgroundJob<int>([] { return 7; }).result(), 7);
 }
 
+TEST(BackgroundJobThreads, TheEndLeavesWorkApartThatIsUnderWayToFinishAlone) {
+    const auto finished = std::make_shared<std::atomic<bool>>(false);
+    const BackgroundJob<int> job(
+        [finished] {
+            std::this_thread::sleep_for(500ms);
+            *finished = true;
+            return 5;
+        },
+        true);
+    std::this_thread::sleep_for(50ms);
+    const auto start = std::chrono::steady_clock::now();
+    finishBackgroundWork();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
+    EXPECT_FALSE(*finished);
+    EXPECT_EQ(job.result(), 5);
+    EXPECT_EQ(BackgroundJob<int>([] { return 7; }, true).result(), 7);
+}
+
 TEST(BackgroundJobThreads, PassOnWhatTheWorkThrew) {
     const BackgroundJob<int> job([]() -> int { throw std::runtime_error("damaged"); });
     EXPECT_THROW(job.result(), std::runtime_error);

@@ -59,14 +59,14 @@ bool mayBreakBetween(char32_t before, char32_t after) {
 }
 
 /// On a thread that SDL did not start, which would keep its share of SDL's memory otherwise.
-std::shared_ptr<Picture> unpackAside(const std::string& bytes) {
+std::shared_ptr<Picture> unpackAside(const std::string& bytes, std::shared_ptr<PictureBudget> budget) {
     struct Cleanup {
         Cleanup() = default;
         Cleanup(const Cleanup&) = delete;
         Cleanup& operator=(const Cleanup&) = delete;
         ~Cleanup() { SDL_TLSCleanup(); }
     } const cleanup;
-    return std::make_shared<Picture>(bytes);
+    return std::make_shared<Picture>(bytes, std::move(budget));
 }
 
 /// How many tables, in markup or by their style, lie one within another.
@@ -172,8 +172,9 @@ const Page::PictureJob* Page::unpacking(const std::string& address) {
     const Engine::WebResponse* file = _downloads.get(address);
     if (!file)
         return nullptr;
-    // The job owns its copy: a page that goes away does not wait for it.
-    return &_pictures.try_emplace(address, [bytes = file->body] { return unpackAside(bytes); }).first->second;
+    // The job owns all that it uses, so neither the page nor the end of the game waits for it.
+    const auto work = [bytes = file->body, budget = _budget] { return unpackAside(bytes, budget); };
+    return &_pictures.try_emplace(address, work, true).first->second;
 }
 
 void Page::load_image(const char* source, const char* base, bool) {

@@ -73,6 +73,8 @@ private:
     std::string _base;
     Downloads _downloads;
     std::vector<std::string> _wanted; ///< The pictures that the page asked for.
+    /// Shared by the pictures, which may outlive the page while they are unpacked.
+    std::shared_ptr<PictureBudget> _budget = std::make_shared<PictureBudget>();
     std::map<std::string, PictureJob> _pictures;
     std::set<std::string> _late; ///< Pictures that had not come by the deadline, and are left out.
     double _deadline;

@@ -127,10 +127,14 @@ void PagePainter::drawPicture(Picture& picture, const litehtml::background_paint
     if (picture.isAnimated())
         _pass->animated.push_back(covered);
 
+    // A copy smaller than the tile is stretched over it.
     const Engine::Bitmap& bitmap = picture.sized(tile.width(), tile.height());
+    if (bitmap.empty())
+        return;
     _pass->raster.pushClip({covered});
     _pass->raster.paint(shape, [&](int x, int y) {
-        return bitmap.at(wrapped(x - tile.left, tile.width()), wrapped(y - tile.top, tile.height()));
+        return bitmap.at(wrapped(x - tile.left, tile.width()) * bitmap.width() / tile.width(),
+                         wrapped(y - tile.top, tile.height()) * bitmap.height() / tile.height());
     });
     _pass->raster.popClip();
 }

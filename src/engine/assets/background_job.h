@@ -12,8 +12,11 @@ namespace Engine {
 /// is counted as an errand until it has run, or been skipped.
 void runInBackground(std::function<void()> work);
 inline constexpr int kBackgroundThreads = 3;
+/// The same for work that owns everything that it uses, on threads of its own, which are not waited for.
+void runApart(std::function<void()> work);
 /// Skips the work that waits and waits for the work under way, which may use what the end of the program
-/// destroys. Whoever ends the engine calls it; work handed in later runs as before.
+/// destroys; work apart under way is left to end with the program. Whoever ends the engine calls it; work
+/// handed in later runs as before.
 void finishBackgroundWork();
 
 /// A short piece of work on one of the loading threads. Destroying it gives up: work that has not started
@@ -21,11 +24,13 @@ void finishBackgroundWork();
 template <class Result>
 class BackgroundJob {
 public:
+    /// Work that owns everything that it uses may run `apart`, and the end of the program does not wait for
+    /// it then.
     template <std::invocable Work>
-    explicit BackgroundJob(Work work) {
+    explicit BackgroundJob(Work work, bool apart = false) {
         auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
         _result = task->get_future();
-        runInBackground([task, wanted = std::weak_ptr<const bool>(_wanted)] {
+        (apart ? runApart : runInBackground)([task, wanted = std::weak_ptr<const bool>(_wanted)] {
             if (!wanted.expired())
                 (*task)();
         });

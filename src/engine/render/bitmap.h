@@ -31,6 +31,9 @@ public:
     /// larger than kMaxSide or `mostPixels` by the header that the decoder reads, which is checked first.
     static std::optional<Bitmap> decode(std::span<const std::uint8_t> bytes,
                                         std::size_t mostPixels = kMostPixels);
+    /// The size that a PNG, a JPEG or the first frame of a GIF has by the header that `decode` checks; 0 by 0
+    /// for anything else, or what is larger than kMaxSide or kMostPixels.
+    static glm::ivec2 sizeOf(std::span<const std::uint8_t> bytes);
     /// Draws an SVG at `scale` pixels to its unit; nothing if it is damaged or too large.
     static std::optional<Bitmap> fromSvg(std::span<const std::uint8_t> bytes, float scale = 1);
     /// The `width` and `height` of its root element, which an SVG must have.

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <memory>
@@ -38,9 +39,26 @@ long bigEndian(Bytes bytes, std::size_t at, std::size_t length) {
     return value;
 }
 
+/// Each scan of a progressive JPEG is a pass over the whole picture, so a file of many small ones takes long
+/// to unpack. The encoders' own scripts write about ten.
+constexpr std::size_t kMostScans = 100;
+
+/// At least as many as the decoder would find: every scan starts with these two bytes, which coded data never
+/// holds, though a thumbnail or a comment may.
+std::size_t scanMarkersIn(Bytes bytes) {
+    std::size_t count = 0;
+    for (auto at = std::ranges::find(bytes, 0xFF); at != bytes.end();
+         at = std::ranges::find(at + 1, bytes.end(), 0xFF))
+        count += at + 1 != bytes.end() && at[1] == 0xDA ? 1 : 0;
+    return count;
+}
+
 /// The frame's size as the decoder's own library reads it, which a walk over the markers of our own could
-/// not be sure to match: there are many kinds of frame header, and more may follow the first.
+/// not be sure to match: there are many kinds of frame header, and more may follow the first. None for a
+/// file of more scans than any real one has.
 Extent jpegSize(Bytes bytes) {
+    if (scanMarkersIn(bytes) > kMostScans)
+        return {};
     struct Reader {
         jpeg_decompress_struct info{};
         jpeg_error_mgr errors{};
@@ -123,6 +141,19 @@ std::optional<Bitmap> Bitmap::decode(Bytes bytes, std::size_t mostPixels) {
     if (text.starts_with("GIF8"))
         return decodeGif(bytes, mostPixels);
     return std::nullopt;
+}
+
+glm::ivec2 Bitmap::sizeOf(Bytes bytes) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    Extent size;
+    if (text.starts_with("\x89PNG"))
+        size = {bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
+    else if (text.starts_with("\xFF\xD8"))
+        size = jpegSize(bytes);
+    else if (const GifLayout layout = text.starts_with("GIF8") ? readGifLayout(bytes, 1) : GifLayout{};
+             layout.sound && !layout.frames.empty())
+        size = {layout.frames[0].width, layout.frames[0].height};
+    return size.isAllowed(kMostPixels) ? glm::ivec2(size.width, size.height) : glm::ivec2(0);
 }
 
 glm::vec2 Bitmap::svgSize(Bytes bytes) {

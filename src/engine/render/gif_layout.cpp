@@ -85,7 +85,7 @@ std::vector<std::uint8_t> GifLayout::rewritten(std::span<const std::uint8_t> gif
     return file;
 }
 
-GifLayout readGifLayout(std::span<const std::uint8_t> gif) {
+GifLayout readGifLayout(std::span<const std::uint8_t> gif, std::size_t mostFrames) {
     // Codes start one bit wider than the colours need, which are two to eight bits.
     constexpr std::size_t kFewestBits = 2, kMostBits = 8;
     const auto byte = [&](std::size_t at) -> std::size_t { return at < gif.size() ? gif[at] : 0; };
@@ -101,7 +101,7 @@ GifLayout readGifLayout(std::span<const std::uint8_t> gif) {
 
     GifLayout layout{.screenWidth = word(6), .screenHeight = word(8)};
     std::size_t control = 0;
-    for (std::size_t at = 13 + colourTable(byte(10)); at < gif.size();) {
+    for (std::size_t at = 13 + colourTable(byte(10)); at < gif.size() && layout.frames.size() < mostFrames;) {
         if (byte(at) == '!') {
             control = byte(at + 1) == 0xF9 && byte(at + 2) == 4 ? at : 0;
             at = afterSubBlocks(at + 2);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -31,7 +32,8 @@ struct GifLayout {
     std::vector<std::uint8_t> rewritten(std::span<const std::uint8_t> gif, std::size_t count) const;
 };
 
-/// Walks the blocks up to the trailer, or to the first that makes no sense.
-GifLayout readGifLayout(std::span<const std::uint8_t> gif);
+/// Walks the blocks up to the trailer, to the first that makes no sense, or to the end of the frame numbered
+/// `mostFrames`.
+GifLayout readGifLayout(std::span<const std::uint8_t> gif, std::size_t mostFrames = SIZE_MAX);
 
 } // namespace Engine
