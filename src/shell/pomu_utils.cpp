@@ -1,6 +1,8 @@
 #include "shell/pomu_utils.h"
 
 #include "data/pomu_data.h"
+#include "engine/assets/background_job.h"
+#include "engine/core/files.h"
 #include "engine/net/web_request.h"
 
 namespace Kavo::Pomu::App::Common {
@@ -36,16 +38,19 @@ Routine PomuUtils::LoadImg(std::string url, Handle<Ui::Image> img,
                            Callback<void(const std::string&, Ui::Image&)> cb,
                            Callback<bool(const std::string&)> check_cb) {
     img->color.a = 0;
-    WebRequest request(url); // Without `allowFiles`, nothing but http(s).
+    WebRequest request(url, {.maxSize = kIconBytes}); // Without `allowFiles`, nothing but http(s).
     co_await request;
     if (!request.ok() || !img || (check_cb && !check_cb(url)))
         co_return;
-    const std::string& body = request.body();
-    const TexturePtr texture = Texture::decode(Bytes(body.begin(), body.end()));
-    if (!texture)
+    // The job owns its copy: a routine that ends meanwhile does not wait for it.
+    const BackgroundJob<std::optional<Bitmap>> unpacking(
+        [bytes = request.body()] { return Bitmap::decode(asBytes(std::string_view(bytes)), kIconPixels); });
+    co_await Until{[&unpacking] { return unpacking.isDone(); }};
+    std::optional<Bitmap> picture = unpacking.result();
+    if (!picture || !img || (check_cb && !check_cb(url)))
         co_return;
 
-    img->sprite = Sprite::create(texture);
+    img->sprite = Sprite::create(Texture::create(std::move(*picture)));
     cb(url, *img);
     for (int frame = 1; frame <= kFadeFrames && img; ++frame) {
         img->color.a = static_cast<float>(frame) / kFadeFrames;

@@ -1,5 +1,6 @@
 #include "device/web/picture.h"
 #include "engine/core/files.h"
+#include "shell/pomu_utils.h"
 #include "tests/fuzz/target.h"
 #include "tests/support/gif_file.h"
 
@@ -9,6 +10,7 @@ namespace Fuzz {
 namespace {
 
 using namespace Engine;
+using Kavo::Pomu::App::Common::PomuUtils;
 
 /// Of one colour, so that it can be no file but a JPEG written by the image library.
 std::string jpegOf(int width, int height) {
@@ -43,9 +45,8 @@ class PictureFile : public Target {
     }
 
     bool accepts(std::string_view input) override {
-        const std::optional<Bitmap> icon = Bitmap::decode(asBytes(input));
-        require(!icon || (icon->width() <= Bitmap::kMaxSide && icon->height() <= Bitmap::kMaxSide),
-                "an icon is no larger than a bitmap may be");
+        const std::optional<Bitmap> icon = Bitmap::decode(asBytes(input), PomuUtils::kIconPixels);
+        require(!icon || icon->pixels().size() <= PomuUtils::kIconPixels, "an icon keeps within its budget");
 
         Device::Picture picture{std::string(input)};
         if (picture.empty())

@@ -1,6 +1,7 @@
 #include "data/pomu_data.h"
 #include "screens/friends/friend_home.h"
 #include "screens/friends/friend_list_item_cpn.h"
+#include "shell/pomu_utils.h"
 #include "signin/kit/entries.h"
 #include "standins/server/rules/refusal.h"
 #include "tests/journeys/social_journey.h"
@@ -233,6 +234,50 @@ TEST_F(FriendsJourney, FailedCallsLeaveNoDeadEnd) {
     play("press Invite\npress Send\nsee Message not sent\npress Collect");
     EXPECT_EQ(server().platformPosts().size(), 1);
     EXPECT_EQ(server().player().invited, std::set{7});
+}
+
+TEST_F(FriendsJourney, AnIconPastItsBudgetIsLeftOut) {
+    using Kavo::Pomu::App::Common::PomuUtils;
+    arrive();
+    const auto png = [](int width, int height) {
+        return std::string(asText(Bitmap(width, height, {90, 160, 220, 255}).encodePng()));
+    };
+    // An arithmetic-coded frame header of 4096 by 4096, with nothing to unpack behind it.
+    const std::string vastJpeg = std::string("\xFF\xD8\xFF\xDB\x00\x43\x00", 7) + std::string(64, '\x01') +
+                                 std::string("\xFF\xC9\x00\x0B\x08\x10\x00\x10\x00\x01\x01\x11\x00", 13) +
+                                 std::string("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10) +
+                                 std::string(16, '\0') + "\xFF\xD9";
+    const struct {
+        const char* name;
+        std::string file;
+        bool isShown;
+    } icons[] = {
+        {"as large as the real ones", png(256, 256), true},
+        {"at the budget", png(512, 512), true},
+        {"a row past the budget", png(512, 513), false},
+        {"a JPEG that claims 4096 by 4096", vastJpeg, false},
+        {"a small picture in a file past the limit", png(8, 8) + std::string(PomuUtils::kIconBytes, '\0'),
+         false},
+    };
+    std::vector<std::string> addresses;
+    for (std::size_t row = 0; row < std::size(icons); ++row) {
+        const std::string path = fmt::format("/icons/1000{}0001.png", row + 1);
+        addresses.push_back(server().address() + path);
+        spoilFile(path, {.rewrite = [file = icons[row].file](const std::string&) { return file; }});
+    }
+    rewrite("/friend/", [addresses](Json& answer) {
+        for (std::size_t row = 0; row < addresses.size(); ++row)
+            answer["friend"]["user_icons"][row] = addresses[row];
+    });
+    openList();
+    const auto rows = views("FriendRows");
+    game().waitUntil([&] { return rows[0]->_iconCpn->_imgIcon->color.a == 1; }, "the first icon");
+    play("run 120");
+    for (std::size_t row = 0; row < std::size(icons); ++row) {
+        const Ui::Image& icon = *rows.at(row)->_iconCpn->_imgIcon;
+        EXPECT_EQ(icon.color.a == 1, icons[row].isShown) << icons[row].name;
+        EXPECT_EQ(static_cast<bool>(icon.sprite), icons[row].isShown) << icons[row].name;
+    }
 }
 
 TEST_F(FriendsJourney, OddRecordsGiveTidyRows) {

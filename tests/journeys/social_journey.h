@@ -26,8 +26,12 @@ protected:
     }
 
     void spoil(const std::string& address, Standins::Fault fault) {
+        spoilFile("/api" + address, std::move(fault));
+    }
+    /// The same for any path that the server answers, such as "/icons/100010001.png".
+    void spoilFile(const std::string& path, Standins::Fault fault) {
         const std::lock_guard lock(_calls->mutex);
-        _calls->faults["/api" + address] = std::move(fault);
+        _calls->faults[path] = std::move(fault);
     }
     void mend(const std::string& address) { spoil(address, {}); }
     void rewrite(const std::string& address, const std::function<void(Engine::Json&)>& edit) {
