@@ -103,7 +103,9 @@ Routine Title::TermsOfServicesState() {
     while (!(answer = take(*this, {TITLE_ON_AGREE_TERMS_OF_SERVICE, TITLE_ON_DISAGREE_TERMS_OF_SERVICE})))
         co_await NextFrame{};
 
+    // The page goes with its pictures; the next Start loads it afresh.
     _webView->setVisible(false);
+    _webView->destroy();
     _termsOfServiceBackground->setActive(false);
     if (answer == TITLE_ON_AGREE_TERMS_OF_SERVICE) {
         PomuData::setIsAgreeTermsOfService(true);

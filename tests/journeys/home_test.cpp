@@ -145,6 +145,20 @@ TEST_F(HomeJourney, PagesThatFailOrNeverComeGiveTheSceneBack) {
     play("press Menu\npress How to\nsee How to play");
 }
 
+TEST_F(HomeJourney, APageWhosePicturesNeverComeIsShownWithoutThemBeforeItsWindowGivesUp) {
+    bootPastTutorial(kGuestSignIn);
+    play("see Housewarming");
+    server().setFaultHook([](const Request& request) {
+        if (request.path.find("/adverts/") != std::string::npos)
+            return Fault{.httpStatus = 404};
+        return request.path.find("/icons/") != std::string::npos ? Fault{.stall = 60s} : Fault{};
+    });
+    play("press Close\npress Menu\npress How to\nsee Fill the bowl");
+    const auto& pages = *World::findComponent<Common::Ctrl::WebViewCtrl>();
+    EXPECT_TRUE(pages.isOpen());
+    server().setFaultHook({});
+}
+
 TEST_F(HomeJourney, OddAnswersAreShownSoundly) {
     arriveOnPlatform([](Standins::Player& player) { player.foodLog = {{0, 1}, {1, 1}, {2, 1}}; });
     const Path local = Application::builtFolder() / "resources/icons/100010001.png";

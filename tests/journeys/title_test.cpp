@@ -1,6 +1,7 @@
 #include "common/utils/debug.h"
 #include "data/pomu_data.h"
 #include "device/services.h"
+#include "device/web/web_view.h"
 #include "engine/core/application.h"
 #include "engine/core/prefs.h"
 #include "engine/core/screen.h"
@@ -27,8 +28,9 @@ protected:
 TEST_F(TitleJourney, ANewGuestAgreesToTheTermsAndReturnsWithOneTap) {
     play("until Title");
     EXPECT_EQ(game().find("Server").has_value(), Debug::isDebugBuild);
-    play("press Start\npress Disagree\npress Start");
-    play("see 1. Pomu is free");
+    play("press Start\nsee 1. Pomu is free\npress Disagree\nrun 2");
+    EXPECT_FALSE(World::findComponent<Device::WebView>()) << "the page that was left goes with its pictures";
+    play("press Start\nsee 1. Pomu is free");
     EXPECT_FALSE(game().shows("Be kind"));
     play("drag 250 700 250 150\nsee Be kind");
     EXPECT_FALSE(PomuData::isAgreeTermsOfService());

@@ -10,8 +10,9 @@
 namespace Device {
 namespace {
 
-/// How long a page waits for its files before it is shown without those that have not come.
-constexpr double kPatienceSeconds = 10;
+/// How long a page waits for its files before it is shown without those that have not come: well inside the
+/// ten seconds that a window of the game gives a page before it gives up on it.
+constexpr double kPatienceSeconds = 5;
 
 constexpr const char* kBaseStyles = R"(
 html, body { height: 100% }
