@@ -4,6 +4,7 @@
 #include "engine/assets/background_job.h"
 #include "engine/core/application.h"
 #include "tests/support/gif_file.h"
+#include "tests/support/loopback_host.h"
 #include "tests/support/sdl_memory.h"
 
 #include <gtest/gtest.h>
@@ -77,23 +78,9 @@ struct Row {
 
 class HostilePictures : public testing::Test {
 protected:
-    HostilePictures() {
-        _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            const auto file = files.find(request.path);
-            if (file == files.end())
-                response.status = 404;
-            else
-                response.set_content(file->second, "application/octet-stream");
-        });
-        site = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
-        _thread = std::jthread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running())
-            std::this_thread::yield();
-    }
     ~HostilePictures() override {
         Engine::finishBackgroundWork();
         Engine::Application::waitForErrands(60s);
-        _server.stop();
     }
 
     /// Every file is sent at once, so the time is the game's.
@@ -115,11 +102,18 @@ protected:
     }
 
     std::map<std::string, std::string> files;
-    std::string site;
 
 private:
-    httplib::Server _server;
-    std::jthread _thread;
+    Testing::LoopbackHost _host{[this](const httplib::Request& request, httplib::Response& response) {
+        const auto file = files.find(request.path);
+        if (file == files.end())
+            response.status = 404;
+        else
+            response.set_content(file->second, "application/octet-stream");
+    }};
+
+protected:
+    const std::string site = _host.address();
 };
 
 TEST_F(HostilePictures, KeepWithinTheirBoundsAndLeaveThePageItsText) {

@@ -1,6 +1,7 @@
 #include "device/web/web_view.h"
 #include "engine/core/application.h"
 #include "tests/support/drawing_test.h"
+#include "tests/support/loopback_host.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -116,29 +117,6 @@ const Hostile kHostile[] = {
 class WebHostileTest : public Testing::DrawingTest, public testing::WithParamInterface<Hostile> {
 protected:
     WebHostileTest() {
-        _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            const auto file = _site.find(request.path);
-            if (file == _site.end()) {
-                response.status = 404;
-            } else if (file->second.bytesPerSecond == 0) {
-                response.set_content(file->second.body, "text/html");
-            } else {
-                const File& slow = file->second;
-                response.set_chunked_content_provider(
-                    "image/png", [this, &slow](std::size_t offset, httplib::DataSink& sink) {
-                        std::this_thread::sleep_for(std::chrono::seconds(1));
-                        const std::size_t count =
-                            std::min<std::size_t>(slow.bytesPerSecond, slow.body.size() - offset);
-                        return !_stopping && sink.write(slow.body.data() + offset, count);
-                    });
-            }
-        });
-        _site = GetParam().site();
-        site = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
-        _thread = std::jthread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running())
-            std::this_thread::yield();
-
         addCamera();
         view.init({.onError = {view, [this](const std::string&) { ++errors; }},
                    .onLoaded = {view, [this](const std::string&) { ++loads; }}});
@@ -147,19 +125,35 @@ protected:
     }
     ~WebHostileTest() override {
         _stopping = true;
-        _server.stop();
+        _host.stop();
     }
 
-    std::string site;
+private:
+    const Site _site = GetParam().site();
+    std::atomic<bool> _stopping = false;
+    Testing::LoopbackHost _host{[this](const httplib::Request& request, httplib::Response& response) {
+        const auto file = _site.find(request.path);
+        if (file == _site.end()) {
+            response.status = 404;
+        } else if (file->second.bytesPerSecond == 0) {
+            response.set_content(file->second.body, "text/html");
+        } else {
+            const File& slow = file->second;
+            response.set_chunked_content_provider(
+                "image/png", [this, &slow](std::size_t offset, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::seconds(1));
+                    const std::size_t count =
+                        std::min<std::size_t>(slow.bytesPerSecond, slow.body.size() - offset);
+                    return !_stopping && sink.write(slow.body.data() + offset, count);
+                });
+        }
+    }};
+
+protected:
+    const std::string site = _host.address();
     WebView& view = create().add<WebView>();
     int loads = 0;
     int errors = 0;
-
-private:
-    Site _site;
-    std::atomic<bool> _stopping = false;
-    httplib::Server _server;
-    std::jthread _thread;
 };
 
 TEST_P(WebHostileTest, AnswersInTimeWithoutFreezingAndShowsThePageOrTheNotice) {

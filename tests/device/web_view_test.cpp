@@ -10,6 +10,7 @@
 #include "engine/ui/inspect.h"
 #include "tests/support/drawing_test.h"
 #include "tests/support/gif_file.h"
+#include "tests/support/loopback_host.h"
 #include "tests/support/sdl_memory.h"
 
 #include <gmock/gmock.h>
@@ -43,19 +44,6 @@ void starveTheNextAnimation(Testing::SdlMemory& memory) {
 class WebViewTest : public Testing::DrawingTest {
 protected:
     WebViewTest() {
-        _server.set_keep_alive_max_count(1);
-        _server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            const auto file = files.find(request.path);
-            if (file == files.end() || request.get_header_value("User-Agent") != "Tester")
-                response.status = 404;
-            else
-                response.set_content(file->second, "text/html");
-        });
-        site = "http://127.0.0.1:" + std::to_string(_server.bind_to_any_port("127.0.0.1"));
-        _thread = std::jthread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running())
-            std::this_thread::yield();
-
         addCamera(kGame);
         view.init({.transparent = true,
                    .userAgent = "Tester",
@@ -64,8 +52,6 @@ protected:
         view.setMargins(50, 100, 50, 200);
         view.setVisible(true);
     }
-    ~WebViewTest() override { _server.stop(); }
-
     void awaitAnswer() {
         ASSERT_TRUE(stepUntil([this, before = loads + errors] { return loads + errors > before; }));
         shot();
@@ -80,14 +66,21 @@ protected:
     static Vec2 inView(float x, float y) { return {50 + x, 799 - y}; }
 
     std::map<std::string, std::string> files;
-    std::string site;
+
+private:
+    Testing::LoopbackHost _host{[this](const httplib::Request& request, httplib::Response& response) {
+        const auto file = files.find(request.path);
+        if (file == files.end() || request.get_header_value("User-Agent") != "Tester")
+            response.status = 404;
+        else
+            response.set_content(file->second, "text/html");
+    }};
+
+protected:
+    const std::string site = _host.address();
     WebView& view = create().add<WebView>();
     int loads = 0;
     int errors = 0;
-
-private:
-    httplib::Server _server;
-    std::jthread _thread;
 };
 
 TEST_F(WebViewTest, ShowsAPageWithItsStylesAndPicturesInsideTheMargins) {
