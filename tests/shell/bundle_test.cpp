@@ -294,4 +294,15 @@ TEST_F(BundleThreads, ModelsAreBuiltOnlyForAnOwnerThatIsStillThere) {
     EXPECT_TRUE(loader);
 }
 
+TEST(BundleFiles, ABundleThatCannotBePackedSaysWhy) {
+    EXPECT_THROW(packBundle({}), std::invalid_argument);
+    try {
+        packBundle({{"Word.json", "[]"}, {"\xff\xfe.json", "[]"}});
+        ADD_FAILURE() << "a name that is not UTF-8 was packed";
+    } catch (const std::runtime_error& failure) {
+        EXPECT_THAT(failure.what(), testing::AllOf(testing::HasSubstr("adding '\xff\xfe.json'"),
+                                                   testing::HasSubstr("Invalid argument")));
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/assets/bundle_archive.h"
 
+#include <fmt/format.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -44,32 +45,45 @@ std::optional<std::string> readEntry(zip_t* archive, const zip_stat_t& stat) {
     return bytes;
 }
 
-void require(bool succeeded) {
+/// Says which step failed and why: the library fails only for want of memory or on a name that it refuses.
+[[noreturn]] void fail(std::string_view step, zip_error_t* why) {
+    throw std::runtime_error(fmt::format("Cannot pack a bundle: {} failed ({})", step,
+                                         why ? zip_error_strerror(why) : "no archive"));
+}
+
+void require(bool succeeded, std::string_view step, zip_error_t* why) {
     if (!succeeded)
-        throw std::runtime_error("Cannot pack a bundle");
+        fail(step, why);
 }
 
 } // namespace
 
 std::string packBundle(const BundleEntries& entries) {
+    if (entries.empty())
+        throw std::invalid_argument("A bundle holds at least one entry");
     const Source file = sourceOver({});
     Archive archive = openArchive(file, ZIP_TRUNCATE);
-    require(archive && !entries.empty());
+    zip_error_t* const why = archive ? zip_get_error(archive.get()) : nullptr;
+    require(archive != nullptr, "opening", why);
     for (const auto& [name, bytes] : entries) {
         Source content = sourceOver(bytes);
         const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);
-        require(index >= 0);
+        if (index < 0)
+            fail(fmt::format("adding '{}'", name), why);
         std::ignore = content.release(); // Now the archive's.
-        require(zip_file_set_dostime(archive.get(), static_cast<zip_uint64_t>(index), 0, kFixedDate, 0) == 0);
+        require(zip_file_set_dostime(archive.get(), static_cast<zip_uint64_t>(index), 0, kFixedDate, 0) == 0,
+                "dating an entry", why);
     }
-    require(zip_close(archive.get()) == 0);
+    require(zip_close(archive.get()) == 0, "writing", why);
     std::ignore = archive.release(); // Closing freed it.
 
+    zip_error_t* const written = zip_source_error(file.get());
     zip_stat_t stat{};
-    require(zip_source_stat(file.get(), &stat) == 0 && zip_source_open(file.get()) == 0);
+    require(zip_source_stat(file.get(), &stat) == 0 && zip_source_open(file.get()) == 0, "reopening",
+            written);
     std::string bytes(stat.size, '\0');
-    require(zip_source_read(file.get(), bytes.data(), bytes.size()) ==
-            static_cast<zip_int64_t>(bytes.size()));
+    require(zip_source_read(file.get(), bytes.data(), bytes.size()) == static_cast<zip_int64_t>(bytes.size()),
+            "reading back", written);
     zip_source_close(file.get());
     return bytes;
 }
