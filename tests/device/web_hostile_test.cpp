@@ -112,6 +112,11 @@ const Hostile kHostile[] = {
                      {"/slow.png", {std::string(4000, 'x'), 2}}};
      },
      {.isShown = true, .text = "Terms"}},
+    {"APageSentAt2BytesASecond",
+     [] {
+         return Site{{"/page", {"<p>Terms</p>" + std::string(4000, ' '), 2}}};
+     },
+     kRefused},
 };
 
 class WebHostileTest : public Testing::DrawingTest, public testing::WithParamInterface<Hostile> {
@@ -140,7 +145,8 @@ private:
         } else {
             const File& slow = file->second;
             response.set_chunked_content_provider(
-                "image/png", [this, &slow](std::size_t offset, httplib::DataSink& sink) {
+                request.path == "/page" ? "text/html" : "image/png",
+                [this, &slow](std::size_t offset, httplib::DataSink& sink) {
                     std::this_thread::sleep_for(std::chrono::seconds(1));
                     const std::size_t count =
                         std::min<std::size_t>(slow.bytesPerSecond, slow.body.size() - offset);

@@ -19,6 +19,10 @@ namespace {
 constexpr const char* kFailureNotice =
     "<p style='margin:2em 1em;text-align:center;color:#777'>This page could not be loaded.</p>";
 constexpr const char* kUnshowable = "The page could not be shown";
+constexpr const char* kTooSlow = "The page did not come in time";
+/// How long the page itself may take to come. A host that sends it slowly enough would keep the view blank
+/// for good; with the five seconds that its files have after it, the notice or the page is up within 15.
+constexpr double kPageSeconds = 8;
 
 std::string withoutFragment(const std::string& address) {
     return address.substr(0, address.find('#'));
@@ -43,11 +47,18 @@ Routine WebPanel::loadPage(std::string address, std::optional<std::string> html)
     std::string failure;
     if (!html) {
         Downloads downloads(options.userAgent);
-        co_await Until{[&] { return downloads.get(base, Downloads::kLargestText) != nullptr; }};
-        const WebResponse& answer = *downloads.get(base, Downloads::kLargestText);
-        failure = answer.error;
-        html = failure.empty() ? answer.body : kFailureNotice;
-        base = answer.url;
+        const double deadline = Time::real() + kPageSeconds;
+        co_await Until{[&] {
+            return downloads.get(base, Downloads::kLargestText) != nullptr || Time::real() > deadline;
+        }};
+        if (const WebResponse* answer = downloads.get(base, Downloads::kLargestText)) {
+            failure = answer->error;
+            html = failure.empty() ? answer->body : kFailureNotice;
+            base = answer->url;
+        } else {
+            failure = kTooSlow;
+            html = kFailureNotice;
+        }
     }
 
     // Whatever goes wrong with the page, the controller hears of it, and the notice takes its place.
