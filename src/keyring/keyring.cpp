@@ -279,7 +279,10 @@ std::optional<std::string> reach(const Path& keyFile, const std::string& label, 
         std::filesystem::remove(keyFile, ignored);
         return key;
     }
-    if (std::optional<std::string> key = readFile(keyFile); key && key->size() == kKeySize) {
+    if (std::optional<std::string> key = readFile(keyFile)) {
+        // What it sealed may yet be saved by hand, but not once a new key is written over it.
+        if (key->size() != kKeySize)
+            throw OutOfReach("The key file " + keyFile.string() + " is damaged");
         try {
             if (intoKeyring(nameFile, label, *key))
                 std::filesystem::remove(keyFile, ignored);

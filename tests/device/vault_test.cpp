@@ -43,22 +43,33 @@ TEST_F(VaultKeyring, AKeyFileMovesIntoTheKeyringAndIsNeverMadeAgainWithoutIt) {
 }
 
 TEST_F(VaultKeyring, AKeyOrNameFileThatCannotBeReadIsOutOfReachAndStays) {
-    for (const bool keyringRuns : {false, true}) {
-        keyringRuns ? TestKeyring::own().use() : TestKeyring::useNone();
-        const Testing::TempFolder first, later;
-        Application::setDataFolder(first.path());
-        Device::Vault::seal("secret");
-        startLater(later);
-        // A link to itself cannot be read, even by the superuser.
-        const Path file = later / (keyringRuns ? "vault.keyring" : "vault.key");
-        std::filesystem::remove(file);
-        std::filesystem::create_symlink(file.filename(), file);
+    for (const bool keyringRuns : {false, true})
+        for (const bool cutShort : {false, true}) {
+            const std::string row =
+                std::string(keyringRuns ? "keyring" : "key file") + (cutShort ? ", cut" : "");
+            keyringRuns ? TestKeyring::own().use() : TestKeyring::useNone();
+            const Testing::TempFolder first, later;
+            Application::setDataFolder(first.path());
+            Device::Vault::seal("secret");
+            startLater(later);
+            const Path file = later / (keyringRuns ? "vault.keyring" : "vault.key");
+            const std::string whole = Files::readText(file);
+            if (cutShort) {
+                Files::replace(file, whole.substr(0, whole.size() - 1));
+            } else {
+                // A link to itself cannot be read, even by the superuser.
+                std::filesystem::remove(file);
+                std::filesystem::create_symlink(file.filename(), file);
+            }
 
-        EXPECT_TRUE(outOfReach()) << keyringRuns;
-        EXPECT_THROW(Device::Vault::seal("another"), std::runtime_error) << keyringRuns;
-        EXPECT_TRUE(is_symlink(file)) << keyringRuns;
-        EXPECT_FALSE(exists(later / (keyringRuns ? "vault.key" : "vault.keyring"))) << keyringRuns;
-    }
+            EXPECT_TRUE(outOfReach()) << row;
+            EXPECT_THROW(Device::Vault::seal("another"), std::runtime_error) << row;
+            if (cutShort)
+                EXPECT_EQ(Files::readText(file), whole.substr(0, whole.size() - 1)) << row;
+            else
+                EXPECT_TRUE(is_symlink(file)) << row;
+            EXPECT_FALSE(exists(later / (keyringRuns ? "vault.key" : "vault.keyring"))) << row;
+        }
 }
 
 } // namespace
