@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 
 #include <cmath>
+#include <malloc.h>
 
 namespace Device {
 
@@ -34,6 +35,13 @@ std::string fragmentOf(const std::string& address) {
 }
 
 } // namespace
+
+WebPanel::~WebPanel() {
+    _viewport.reset();
+    // A laid-out page leaves its many small blocks all over the heap, which the allocator keeps once they are
+    // free: tens of megabytes after a large page.
+    malloc_trim(0);
+}
 
 void WebPanel::load(std::string address, std::optional<std::string> html) {
     _viewport.reset();

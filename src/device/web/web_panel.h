@@ -17,6 +17,9 @@ class WebPanel : public Engine::Ui::Element,
                  public Engine::Ui::WheelListener {
 public:
     explicit WebPanel(WebView& owner) : _owner(owner) {}
+    WebPanel(const WebPanel&) = delete;
+    WebPanel& operator=(const WebPanel&) = delete;
+    ~WebPanel() override;
 
     /// Without `html` the page is fetched from the address.
     void load(std::string address, std::optional<std::string> html = {});
