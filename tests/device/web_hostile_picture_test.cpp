@@ -102,9 +102,11 @@ protected:
     }
 
     std::map<std::string, std::string> files;
+    std::atomic<std::size_t> requests = 0;
 
 private:
     Testing::LoopbackHost _host{[this](const httplib::Request& request, httplib::Response& response) {
+        ++requests;
         const auto file = files.find(request.path);
         if (file == files.end())
             response.status = 404;
@@ -149,6 +151,15 @@ TEST_F(HostilePictures, KeepWithinTheirBoundsAndLeaveThePageItsText) {
         EXPECT_LE(measure.sdlBytes, row.mostSdlBytes) << row.name;
         EXPECT_LE(measure.ready.count(), row.mostTime.count()) << row.name;
     }
+}
+
+TEST_F(HostilePictures, APageFetchesNoMorePicturesThanItsBound) {
+    files = {{"/dot.gif", Testing::gifOf(1, 1, 1)}};
+    std::string page = "Text";
+    for (std::size_t i = 0; i < 4 * Device::Page::kMostPictures; ++i)
+        page += "<img src='/dot.gif?" + std::to_string(i) + "'>";
+    load(page);
+    EXPECT_EQ(requests, Device::Page::kMostPictures);
 }
 
 TEST_F(HostilePictures, TheEndOfTheGameDoesNotWaitForThePicturesOfAPageThatWentAway) {

@@ -179,8 +179,14 @@ const Page::PictureJob* Page::unpacking(const std::string& address) {
 }
 
 void Page::load_image(const char* source, const char* base, bool) {
-    _wanted.push_back(resolve(source, base));
-    _downloads.get(_wanted.back());
+    std::string address = resolve(source, base);
+    if (_late.contains(address))
+        return;
+    if (!_wanted.contains(address) && _wanted.size() >= kMostPictures) {
+        _late.insert(std::move(address));
+        return;
+    }
+    _downloads.get(*_wanted.insert(std::move(address)).first);
 }
 
 void Page::get_image_size(const char* source, const char* base, litehtml::size& size) {

@@ -12,6 +12,10 @@ namespace Device {
 /// page's top.
 class Page final : private PagePainter {
 public:
+    /// The most pictures that one page fetches; the rest are left out. Each costs memory of its own, however
+    /// small it is, and the game's pages show a few dozen at most.
+    static constexpr std::size_t kMostPictures = 256;
+
     /// `scale` is screen pixels to a CSS pixel. Relative addresses are taken from `address`. Throws when the
     /// page is nested too deeply to be read.
     Page(std::string html, std::string address, std::string userAgent, float scale);
@@ -72,11 +76,12 @@ private:
     std::string _address;
     std::string _base;
     Downloads _downloads;
-    std::vector<std::string> _wanted; ///< The pictures that the page asked for.
+    std::set<std::string> _wanted; ///< The pictures that the page asked for.
     /// Shared by the pictures, which may outlive the page while they are unpacked.
     std::shared_ptr<PictureBudget> _budget = std::make_shared<PictureBudget>();
     std::map<std::string, PictureJob> _pictures;
-    std::set<std::string> _late; ///< Pictures that had not come by the deadline, and are left out.
+    /// Pictures that had not come by the deadline, or past the most that a page fetches: they are left out.
+    std::set<std::string> _late;
     double _deadline;
     bool _lacksStyles = false;
     int _imports = 0;
