@@ -112,6 +112,40 @@ const Hostile kHostile[] = {
                      {"/slow.png", {std::string(4000, 'x'), 2}}};
      },
      {.isShown = true, .text = "Terms"}},
+    {"ADescendantChainThatFailsOverDeepDivs",
+     [] {
+         return Site{{"/page",
+                      {"<style>span" + repeated(" div", 3000) + "{color:red}</style>" +
+                       repeated("<div>", 100) + "deep"}}};
+     },
+     kRefused},
+    {"SiblingChainsOverManyParagraphs",
+     [] {
+         return Site{
+             {"/page", {"<style>span ~ p ~ p ~ p { color: red }</style>" + repeated("<p>a</p>", 300)}}};
+     },
+     kRefused},
+    {"CountingRulesOverManyElements",
+     [] {
+         std::string rules;
+         for (int i = 0; i < 3000; ++i)
+             rules += "div:nth-child(" + std::to_string(i) + "n+1) p { color: red }";
+         return Site{{"/page", {"<style>" + rules + "</style>" + repeated("<div><p>a</p></div>", 300)}}};
+     },
+     kRefused},
+    {"MediaRulesNested3000Deep",
+     [] {
+         return Site{{"/page",
+                      {"<style>" + repeated("@media screen {", 3000) + "p { color: red }" +
+                       repeated("}", 3000) + "</style><p>a</p>"}}};
+     },
+     kRefused},
+    {"AStylesheetThatWouldTakeTooLongIsLeftOut",
+     [] {
+         return Site{{"/page", {"<link rel=stylesheet href=/slow.css><p>Terms</p>" + repeated("<div>", 100)}},
+                     {"/slow.css", {"span" + repeated(" div", 3000) + " { color: red }"}}};
+     },
+     {.isShown = true, .text = "Terms"}},
     {"APageSentAt2BytesASecond",
      [] {
          return Site{{"/page", {"<p>Terms</p>" + std::string(4000, ' '), 2}}};

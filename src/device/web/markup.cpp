@@ -253,9 +253,20 @@ void findWideSpans(const GumboElement& element, std::string_view page, std::vect
     }
 }
 
+/// The text of a style element.
+std::string textOf(const GumboElement& element) {
+    std::string text;
+    for (unsigned i = 0; i < element.children.length; ++i)
+        if (const auto& child = *static_cast<const GumboNode*>(element.children.data[i]);
+            child.type == GUMBO_NODE_TEXT || child.type == GUMBO_NODE_WHITESPACE ||
+            child.type == GUMBO_NODE_CDATA)
+            text += child.v.text.text;
+    return text;
+}
+
 } // namespace
 
-std::string boundedMarkup(std::string html) {
+std::string boundedMarkup(std::string html, PageShape* shape) {
     // litehtml reads up to the first zero.
     const std::size_t length = std::strlen(html.c_str());
     if (roughDepth(std::string_view(html).substr(0, length)) > kRoughlyDeepest)
@@ -273,11 +284,14 @@ std::string boundedMarkup(std::string html) {
         const GumboNode* node;
         int depth;
         int tables;
+        ElementPlace place;
     };
-    std::vector<Level> toVisit{{tree->document, 0, 0}};
+    std::vector<Level> toVisit{{tree->document, 0, 0, {}}};
     std::vector<Edit> edits;
+    PageShape found;
+    std::string styles;
     while (!toVisit.empty()) {
-        const auto [node, depth, tables] = toVisit.back();
+        const auto [node, depth, tables, place] = toVisit.back();
         toVisit.pop_back();
         const GumboVector* children = &node->v.document.children;
         int nestedTables = tables;
@@ -287,13 +301,31 @@ std::string boundedMarkup(std::string html) {
             if (depth > kDeepestMarkup || nestedTables > kDeepestTables)
                 throw std::runtime_error("The page is nested too deeply");
             findWideSpans(element, html, edits);
+            found.elements.push_back(place);
+            if (element.tag == GUMBO_TAG_STYLE)
+                styles += textOf(element);
             children = &element.children;
         } else if (node->type != GUMBO_NODE_DOCUMENT) {
             continue;
         }
-        for (unsigned i = 0; i < children->length; ++i)
-            toVisit.push_back({static_cast<const GumboNode*>(children->data[i]), depth + 1, nestedTables});
+        const auto isElement = [](const void* child) {
+            const auto type = static_cast<const GumboNode*>(child)->type;
+            return type == GUMBO_NODE_ELEMENT || type == GUMBO_NODE_TEMPLATE;
+        };
+        const auto siblings =
+            static_cast<int>(std::count_if(children->data, children->data + children->length, isElement));
+        for (unsigned i = 0, before = 0; i < children->length; ++i) {
+            const ElementPlace next{depth, static_cast<int>(before), siblings};
+            before += isElement(children->data[i]);
+            toVisit.push_back(
+                {static_cast<const GumboNode*>(children->data[i]), depth + 1, nestedTables, next});
+        }
     }
+    found.styleSteps = styleSteps(styles, found.elements);
+    if (found.styleSteps > kMostStyleSteps)
+        throw std::runtime_error("The page's styles would take too long to match");
+    if (shape)
+        *shape = std::move(found);
 
     // From the end, so that the places still hold.
     std::ranges::sort(edits, std::greater{}, &Edit::from);

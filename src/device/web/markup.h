@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/web/style_cost.h"
+
 #include <string>
 
 namespace Device {
@@ -13,8 +15,14 @@ constexpr int kDeepestTables = 8;
 constexpr int kWidestSpan = 1000;
 constexpr int kTallestSpan = 65534;
 
+/// What a page's stylesheets are weighed against once they come.
+struct PageShape {
+    std::vector<ElementPlace> elements;
+    double styleSteps = 0; ///< Of the page's own style elements.
+};
+
 /// The page as litehtml may read it: its cells' spans cut to the standard's limits. Throws when the page is
-/// nested past the bounds above.
-std::string boundedMarkup(std::string html);
+/// nested past the bounds above, or its own styles would take too long to match.
+std::string boundedMarkup(std::string html, PageShape* shape = nullptr);
 
 } // namespace Device

@@ -1,7 +1,6 @@
 #include "device/web/page.h"
 
 #include "device/web/address.h"
-#include "device/web/markup.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 
@@ -91,7 +90,7 @@ int deepestTables(const litehtml::element::ptr& root) {
 
 Page::Page(std::string html, std::string address, std::string userAgent, float scale)
     : PagePainter(scale),
-      _html(boundedMarkup(std::move(html))),
+      _html(boundedMarkup(std::move(html), &_shape)),
       _address(std::move(address)),
       _downloads(std::move(userAgent)),
       _deadline(Engine::Time::real() + kPatienceSeconds) {
@@ -104,6 +103,7 @@ bool Page::poll() {
     if (!_document || (_lacksStyles && _downloads.areDone())) {
         _lacksStyles = false;
         _imports = 0;
+        _styleSteps = _shape.styleSteps;
         _base = _address;
         _wanted.clear();
         _document = litehtml::document::createFromUTF8(_html.c_str(), this, &_context);
@@ -201,10 +201,16 @@ void Page::import_css(std::string& text, const std::string& source, std::string&
     if (++_imports > kMostImports)
         return;
     base = resolve(source, base.c_str());
-    if (const Engine::WebResponse* file = _downloads.get(base, Downloads::kLargestText))
-        text = file->body;
-    else
+    if (const Engine::WebResponse* file = _downloads.get(base, Downloads::kLargestText)) {
+        // One that would take too long to match is left out.
+        const double steps = styleSteps(file->body, _shape.elements);
+        if (_styleSteps + steps <= kMostStyleSteps) {
+            _styleSteps += steps;
+            text = file->body;
+        }
+    } else {
         _lacksStyles = true;
+    }
 }
 
 void Page::set_base_url(const char* base) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/web/downloads.h"
+#include "device/web/markup.h"
 #include "device/web/page_painter.h"
 #include "engine/assets/background_job.h"
 
@@ -72,6 +73,7 @@ private:
         return nullptr;
     }
 
+    PageShape _shape; ///< Before the markup, which fills it in.
     std::string _html;
     std::string _address;
     std::string _base;
@@ -85,6 +87,7 @@ private:
     double _deadline;
     bool _lacksStyles = false;
     int _imports = 0;
+    double _styleSteps = 0; ///< Of the stylesheets taken in so far.
     litehtml::position _view;
     litehtml::context _context;
     litehtml::document::ptr _document; ///< Last, since it calls back while it is destroyed.
