@@ -94,6 +94,8 @@ Routine Home::ShowAdState() {
         adWebView->setVisible(false);
         co_await _popAd->CloseEnum();
     }
+    if (adWebView)
+        adWebView->destroy();
     StateChange(&Home::IdleState);
 }
 

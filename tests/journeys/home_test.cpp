@@ -1,4 +1,5 @@
 #include "data/pomu_data.h"
+#include "device/web/web_view.h"
 #include "engine/core/application.h"
 #include "engine/core/json.h"
 #include "engine/input/input.h"
@@ -157,6 +158,17 @@ TEST_F(HomeJourney, APageWhosePicturesNeverComeIsShownWithoutThemBeforeItsWindow
     const auto& pages = *World::findComponent<Common::Ctrl::WebViewCtrl>();
     EXPECT_TRUE(pages.isOpen());
     server().setFaultHook({});
+}
+
+TEST_F(HomeJourney, APageGoesWithItsPicturesOnceItsWindowCloses) {
+    bootPastTutorial(kGuestSignIn);
+    const auto& pages = *World::findComponent<Common::Ctrl::WebViewCtrl>();
+    play("see Housewarming\npress Close\nsee Advert\npress Close\nrun 30");
+    EXPECT_FALSE(home().object().get<Device::WebView>()) << "the advert";
+    EXPECT_FALSE(pages.object().get<Device::WebView>()) << "the news";
+    play("press Menu\npress How to\nsee How to play\npress Close\nrun 30");
+    EXPECT_FALSE(pages.object().get<Device::WebView>()) << "how to play";
+    play("press Menu\npress How to\nsee How to play");
 }
 
 TEST_F(HomeJourney, OddAnswersAreShownSoundly) {

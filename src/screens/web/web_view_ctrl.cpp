@@ -64,6 +64,9 @@ Routine WebViewCtrl::WaitState() {
     } else if (!isClosed) {
         _toastCpn->Show("The page could not be loaded.");
     }
+    // The page goes with its pictures; the next opening loads it afresh.
+    if (_webView)
+        _webView->destroy();
     _sceneLogic->MsgSend(ON_CTRL_BACK, this);
     _sceneLogic->MsgSendGlobal(ON_CTRL_BACK, this);
     StateChange(&WebViewCtrl::IdleState);
