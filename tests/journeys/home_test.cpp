@@ -165,7 +165,7 @@ TEST_F(HomeJourney, APageGoesWithItsPicturesOnceItsWindowCloses) {
     const auto& pages = *World::findComponent<Common::Ctrl::WebViewCtrl>();
     play("see Housewarming\npress Close\nsee Advert\npress Close\nrun 30");
     EXPECT_FALSE(home().object().get<Device::WebView>()) << "the advert";
-    EXPECT_FALSE(pages.object().get<Device::WebView>()) << "the news";
+    EXPECT_FALSE(pages.object().get<Device::WebView>()) << "the Pomu Post";
     play("press Menu\npress How to\nsee How to play\npress Close\nrun 30");
     EXPECT_FALSE(pages.object().get<Device::WebView>()) << "how to play";
     play("press Menu\npress How to\nsee How to play");
