@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -66,6 +67,7 @@ std::string svgOfCurves(int curves) {
 struct Measure {
     std::size_t sdlBytes = 0; ///< At most at once, pictures and the decoders' surfaces.
     std::chrono::duration<double> ready{};
+    int height = 0; ///< Of the page laid out, which shows each picture that it keeps at its own size.
 };
 
 struct Row {
@@ -74,6 +76,7 @@ struct Row {
     std::map<std::string, std::string> files;
     std::size_t mostSdlBytes;
     std::chrono::duration<double> mostTime;
+    int mostHeight = std::numeric_limits<int>::max();
 };
 
 class HostilePictures : public testing::Test {
@@ -98,6 +101,7 @@ protected:
         page.paint({0, 0, 400, 600}, pass);
         EXPECT_NE(pass.text.find("Text"), std::string::npos) << "the page's text is shown";
         measure.sdlBytes = memory.peak();
+        measure.height = page.height();
         return measure;
     }
 
@@ -119,11 +123,20 @@ protected:
 };
 
 TEST_F(HostilePictures, KeepWithinTheirBoundsAndLeaveThePageItsText) {
-    std::string sixJpegs = "Text";
-    for (int i = 0; i < 6; ++i)
+    std::string sixJpegs = "Text", sixDistinctJpegs = "Text";
+    for (int i = 0; i < 6; ++i) {
         sixJpegs += "<img src='/big.jpg?" + std::to_string(i) + "'>";
+        sixDistinctJpegs += "<img src='/large.jpg?" + std::to_string(i) + "'>";
+    }
     const Row rows[] = {
         {"six JPEGs that claim 4096 by 4096", sixJpegs, {{"/big.jpg", jpegOf(4096, 4096)}}, 8 << 20, 10s},
+        // Each takes nearly all of the page's budget while it is unpacked, so the page keeps only one.
+        {"six JPEGs of 1800 by 1800",
+         sixDistinctJpegs,
+         {{"/large.jpg", jpegOf(1800, 1800)}},
+         Device::PictureBudget::kPixels * 4,
+         10s,
+         2 * 1800},
         {"a GIF of 200,000 frames",
          "Text<img src=/frames.gif>",
          {{"/frames.gif", gifOfTinyFrames(200'000)}},
@@ -150,6 +163,7 @@ TEST_F(HostilePictures, KeepWithinTheirBoundsAndLeaveThePageItsText) {
         const Measure measure = load(row.page);
         EXPECT_LE(measure.sdlBytes, row.mostSdlBytes) << row.name;
         EXPECT_LE(measure.ready.count(), row.mostTime.count()) << row.name;
+        EXPECT_LE(measure.height, row.mostHeight) << row.name;
     }
 }
 
