@@ -152,6 +152,12 @@ TEST_F(HostilePictures, KeepWithinTheirBoundsAndLeaveThePageItsText) {
          {{"/one.svg", "<svg width='1' height='1'><rect width='1' height='1' fill='#2a6'/></svg>"}},
          Device::Picture::kMostShownPixels * 4 * 3,
          10s},
+        // Drawn at no more pixels than its copy holds, though its width alone would make it 4000 by 4000.
+        {"a 1x1 SVG shown at 4000 by 4",
+         "Text<img src=/one.svg width=4000 height=4>",
+         {{"/one.svg", "<svg width='1' height='1'><rect width='1' height='1' fill='#2a6'/></svg>"}},
+         1 << 20,
+         10s},
         {"progressive JPEGs of 10,000 empty scans",
          "Text<img src=/a.jpg><img src=/b.jpg>",
          {{"/a.jpg", jpegOf(1024, 1024, 10000)}, {"/b.jpg", jpegOf(1024, 1024, 10000)}},
