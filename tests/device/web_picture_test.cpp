@@ -11,11 +11,13 @@ namespace {
 
 using Device::Picture;
 
-TEST(WebPictures, AnAnimationIsCutAtTheBudgetBeforeItIsUnpackedAndALargerStillIsRefused) {
+TEST(WebPictures, AnAnimationIsCutAtTheBudgetOrItsMostFramesBeforeItIsUnpackedAndALargerStillIsRefused) {
     const Testing::SdlMemory memory;
     Picture animation(Testing::gifOf(1000, 1000, 40));
     // Room is left for what unpacking takes beside the frames.
     EXPECT_EQ(animation.frameCount(), Picture::kMostPixels / 1'000'000 - 4);
+    // And at the most frames, however small they are.
+    EXPECT_EQ(Picture(Testing::gifOf(1, 1, 2 * Picture::kMostFrames)).frameCount(), Picture::kMostFrames);
     EXPECT_LT(memory.peak(), Picture::kMostPixels * 4);
     for (const auto& [seconds, colour] : {std::pair(.05, Engine::Pixel{255, 0, 0, 255}),
                                           {.15, {0, 255, 0, 255}},
