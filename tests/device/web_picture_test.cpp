@@ -62,6 +62,15 @@ TEST(WebPictures, ThePicturesOfAPageShareOneBudgetWithWhatUnpackingAndShowingThe
     EXPECT_LT(budget->left(), 1'000'000);
     pictures.clear();
     EXPECT_EQ(budget->left(), Device::PictureBudget::kPixels);
+
+    // Also when unpacking throws. Unpacking two frames of 512 by 512 takes four blocks of their size; then
+    // the copy of the first fails for want of memory.
+    {
+        const Testing::SdlMemory memory;
+        memory.refuse(std::size_t{512} * 512 * 4, 4);
+        EXPECT_THROW(Picture(Testing::gifOf(512, 512, 2), budget), std::bad_alloc);
+    }
+    EXPECT_EQ(budget->left(), Device::PictureBudget::kPixels);
 }
 
 TEST(WebPictures, AnAnimationIsUnpackedFromOnlyTheBlocksThatWereRead) {
