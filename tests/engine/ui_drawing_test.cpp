@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 using namespace Engine;
 using namespace Engine::Ui;
 using namespace Testing;
@@ -57,6 +59,74 @@ TEST(UiText, ShrinksBeforeItCuts) {
     EXPECT_THAT(linesOf("ぽむぽむぽむぽむ", {100, 24}, shrinking), ElementsAre("ぽむぽむぽむ…"));
     EXPECT_THAT(linesOf("Trampoline", {100, 200}, shrinking), ElementsAre("Trampoline"));
     EXPECT_THAT(linesOf("あいうえおかきくけこさ", {100, 50}), ElementsAre("あいうえお", "かきくけ…"));
+}
+
+// A name is as long as the server lets it be. It is read only as far as its box shows, so it is cut as a
+// shorter one is, and fitting it takes no longer. A line of right-to-left letters is seen in an order that
+// depends on all of it: that is read whole, but once, not at every size that is tried.
+TEST(UiText, AVeryLongTextIsCutAsAShorterOneIsAndTakesNoLongerToFit) {
+    const auto repeated = [](const std::string& unit, size_t bytes, std::string text = "") {
+        while (text.size() < bytes)
+            text += unit;
+        return text;
+    };
+    const auto secondsOf = [](const auto& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    struct Fitted {
+        std::vector<std::string> lines;
+        double seconds;
+    };
+    const auto fitted = [&](const std::string& text, Vec2 room, const TextStyle& style) {
+        TextBlock block;
+        block.setText(text);
+        Fitted result{{}, secondsOf([&] { block.fit(style, room); })};
+        for (const Paragraph::Line& line : block.paragraph().lines)
+            result.lines.push_back(encodeUtf8(line.characters));
+        return result;
+    };
+    const TextStyle shrinking{.size = 20, .minSize = 13};
+    const TextStyle oneLine{.size = 20, .minSize = 13, .wraps = false};
+    const struct {
+        const char* what;
+        std::string unit;
+        Vec2 room;
+        TextStyle style;
+        bool isReadWhole = false;
+        std::string head;
+    } cases[] = {
+        {"a name on one line", "Lopple", {200, 30}, oneLine},
+        {"a name that may wrap, in a box of one line", "Lopple", {200, 30}, shrinking},
+        {"words over lines", "Bun and Lopple ", {200, 100}, shrinking},
+        {"kana over lines", "ぽむ、", {200, 100}, shrinking},
+        {"one word over lines", "W", {200, 100}, shrinking},
+        {"a long run of spaces", " ", {200, 100}, shrinking, false, "Bun"},
+        {"lines of their own", "Bun\n", {200, 100}, oneLine},
+        {"right to left", "\u05E9\u05DC\u05D5\u05DD ", {200, 30}, oneLine, true},
+    };
+    for (const auto& [what, unit, room, style, isReadWhole, head] : cases) {
+        const std::string text = repeated(unit, 1'000'000, head);
+        const Fitted shorter = fitted(repeated(unit, 2'000, head), room, style);
+        const Fitted longer = fitted(text, room, style);
+        EXPECT_EQ(longer.lines, shorter.lines) << what;
+        const double reading =
+            isReadWhole ? secondsOf([&] { Paragraph(Font::of(style.weight), decodeUtf8(text)); }) : 0;
+        EXPECT_LT(longer.seconds, 0.5 + 10 * shorter.seconds + 2 * reading) << what;
+    }
+
+    // A label that takes the size of its text need know only that it is larger than the most it may be.
+    Text label;
+    label.setText(repeated("Bun and Lopple ", 1'000'000));
+    for (const auto& [style, width, most, axis] :
+         {std::tuple{oneLine, Paragraph::kEndless, Vec2(506, INFINITY), 0},
+          {shrinking, 200.F, Vec2(INFINITY, 380), 1}}) {
+        label.style = style;
+        Vec2 size;
+        EXPECT_LT(secondsOf([&] { size = label.preferredSize(width, most); }), 0.1) << axis;
+        EXPECT_GT(size[axis], most[axis]);
+    }
 }
 
 TEST(UiText, NamesInOtherScriptsHaveLettersOfTheirOwn) {

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 using namespace Engine;
 using namespace Engine::Ui;
 using namespace Testing;
@@ -179,6 +181,41 @@ TEST_F(UiInput, AFieldIsEditedByCharactersWithinItsLimit) {
     type({{Home}, {Delete}, {End}, {Delete}});
     field.object().setActive(false);
     EXPECT_THAT(ended, ElementsAre("猫abむ", "x\uFFFD", "\uFFFD"));
+}
+
+// A name is as long as the server lets it be. The field shows the end that the caret is at, as it would of a
+// shorter name, and each frame of the edit takes as long as with a short one.
+TEST_F(UiInput, AVeryLongTextIsEditedAsQuicklyAsAShortOne) {
+    using enum TextInput::Kind;
+    auto& field = addAt<InputField>(canvas, {100, 100, 200, 40});
+    field.label = addAt<Text>(field, {0, 0, 200, 40});
+    struct Edit {
+        std::vector<std::string> seen;
+        double slowest = 0;
+    };
+    const auto edit = [&](size_t length) {
+        field.setText("Bun" + std::string(length, 'o') + "Lopple");
+        Edit result;
+        for (const std::vector<TextInput>& inputs :
+             std::initializer_list<std::vector<TextInput>>{{}, {{Backspace}}, {{Home}}, {{Insert, "ぽ"}}}) {
+            const auto start = std::chrono::steady_clock::now();
+            if (inputs.empty())
+                tap({150, 120});
+            for (const TextInput& input : inputs)
+                Input::post(input);
+            step();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            result.slowest = std::max(result.slowest, took.count());
+            result.seen.push_back(visibleTexts().at(0));
+        }
+        tap({400, 400});
+        return result;
+    };
+    const Edit shorter = edit(200);
+    const Edit longer = edit(1'000'000);
+    EXPECT_EQ(longer.seen, shorter.seen);
+    EXPECT_LT(longer.slowest, 0.1 + 10 * shorter.slowest);
+    EXPECT_EQ(field.text(), "ぽBun" + std::string(1'000'000, 'o') + "Loppl");
 }
 
 TEST_F(UiInput, ADragTakesOverFromAButtonAndFlingsOn) {

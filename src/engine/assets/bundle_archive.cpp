@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace Engine {
@@ -24,8 +25,12 @@ Source sourceOver(std::string_view bytes) {
     return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
 }
 
-Archive openArchive(const Source& source, int flags) {
-    Archive archive(source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr, zip_discard);
+Archive openArchive(const Source& source, int flags, zip_error_t* why = nullptr) {
+    // Before 1.10 the library sets up two statics in its first open, with no lock: an open that comes in
+    // between takes the source for a read-only one, and then cannot make a new archive.
+    static std::mutex opening;
+    const std::scoped_lock lock(opening);
+    Archive archive(source ? zip_open_from_source(source.get(), flags, why) : nullptr, zip_discard);
     if (archive)
         zip_source_keep(source.get()); // The archive took the caller's reference.
     return archive;
@@ -45,10 +50,20 @@ std::optional<std::string> readEntry(zip_t* archive, const zip_stat_t& stat) {
     return bytes;
 }
 
+/// What the library says of a call that failed.
+struct Reason {
+    Reason() { zip_error_init(&error); }
+    ~Reason() { zip_error_fini(&error); }
+    Reason(const Reason&) = delete;
+    Reason& operator=(const Reason&) = delete;
+
+    zip_error_t error;
+};
+
 /// Says which step failed and why: the library fails only for want of memory or on a name that it refuses.
 [[noreturn]] void fail(std::string_view step, zip_error_t* why) {
-    throw std::runtime_error(fmt::format("Cannot pack a bundle: {} failed ({})", step,
-                                         why ? zip_error_strerror(why) : "no archive"));
+    throw std::runtime_error(
+        fmt::format("Cannot pack a bundle: {} failed ({})", step, zip_error_strerror(why)));
 }
 
 void require(bool succeeded, std::string_view step, zip_error_t* why) {
@@ -62,9 +77,10 @@ std::string packBundle(const BundleEntries& entries) {
     if (entries.empty())
         throw std::invalid_argument("A bundle holds at least one entry");
     const Source file = sourceOver({});
-    Archive archive = openArchive(file, ZIP_TRUNCATE);
-    zip_error_t* const why = archive ? zip_get_error(archive.get()) : nullptr;
-    require(archive != nullptr, "opening", why);
+    Reason opening;
+    Archive archive = openArchive(file, ZIP_TRUNCATE, &opening.error);
+    require(archive != nullptr, "opening", &opening.error);
+    zip_error_t* const why = zip_get_error(archive.get());
     for (const auto& [name, bytes] : entries) {
         Source content = sourceOver(bytes);
         const zip_int64_t index = zip_file_add(archive.get(), name.c_str(), content.get(), ZIP_FL_ENC_UTF_8);

@@ -122,6 +122,7 @@ void InputField::apply(const TextInput& input) {
 
 /// At the caret, in place of the selection and the composition.
 void InputField::insert(std::string_view text) {
+    _labelStale = true;
     if (std::exchange(_allSelected, false)) {
         _text.clear();
         _caret = 0;
@@ -136,6 +137,7 @@ void InputField::insert(std::string_view text) {
 
 /// The selection, or else the character at `index` if there is one.
 void InputField::erase(size_t index) {
+    _labelStale = true;
     if (_allSelected) {
         insert("");
     } else if (index < _text.size()) {
@@ -145,29 +147,67 @@ void InputField::erase(size_t index) {
 }
 
 void InputField::show() {
-    std::u32string shown = std::u32string(_text).insert(_caret, _composition);
+    const bool isFocused = focused() == this && _caretView;
+    if (!isFocused && !_labelStale)
+        return; // The label shows the whole text already; setting it again would cost as much as it is long.
     if (placeholder)
-        placeholder->setEnabled(shown.empty());
+        placeholder->setEnabled(_text.empty() && _composition.empty());
     if (!label)
         return;
     label->style.wraps = false;
-    if (focused() == this && _caretView) {
-        // A line too long for the label loses its far end, so that the caret stays in view.
-        const TextStyle& style = label->style;
-        const float room = label->box().size().x / (style.minSize > 0 ? style.minSize : style.size);
-        size_t caret = _caret + _composition.size();
-        while (!shown.empty() && lineWidth(Font::of(style.weight), shown) > room) {
-            if (caret < shown.size()) {
-                shown.pop_back();
-            } else {
-                shown.erase(0, 1);
-                --caret;
-            }
-        }
-        _caretView->shown = shown;
-        _caretView->index = caret;
+    if (!isFocused) {
+        label->setText(encodeUtf8(std::u32string(_text).insert(_caret, _composition)));
+        _labelStale = false;
+        return;
     }
+    _labelStale = true;
+    const TextStyle& style = label->style;
+    const auto [start, end] =
+        inView(label->box().size().x / (style.minSize > 0 ? style.minSize : style.size));
+    std::u32string shown;
+    for (size_t i = start; i < end; ++i)
+        shown += shownAt(i);
+    _caretView->shown = shown;
+    _caretView->index = _caret + _composition.size() - start;
     label->setText(encodeUtf8(shown));
+}
+
+char32_t InputField::shownAt(size_t index) const {
+    if (index < _caret)
+        return _text[index];
+    if (index < _caret + _composition.size())
+        return _composition[index - _caret];
+    return _text[index - _composition.size()];
+}
+
+/// A line too long for the label loses its far end, so that the caret stays in view. Each way it reads only
+/// as far as the label shows.
+std::pair<size_t, size_t> InputField::inView(float room) const {
+    Font& font = Font::of(label->style.weight);
+    const size_t caret = _caret + _composition.size();
+    const size_t length = _text.size() + _composition.size();
+    // How wide the line from `start` grows with the character at `index`.
+    const auto growth = [&](size_t start, size_t index) {
+        return font.advance(shownAt(index)) +
+               (index > start ? font.kerning(shownAt(index - 1), shownAt(index)) : 0);
+    };
+    float width = 0;
+    size_t end = 0;
+    while (end < length && width + growth(0, end) <= room)
+        width += growth(0, end++);
+    if (end >= caret)
+        return {0, end};
+    width = 0;
+    size_t start = caret;
+    while (start > 0) {
+        const float wider = width + font.advance(shownAt(start - 1)) +
+                            (start < caret ? font.kerning(shownAt(start - 1), shownAt(start)) : 0);
+        if (wider > room)
+            break;
+        width = wider;
+        --start;
+    }
+    return {start, caret};
 }
 
 void InputField::onPointerClick(const PointerEvent& /*event*/) {

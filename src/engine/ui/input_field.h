@@ -43,6 +43,10 @@ private:
     void insert(std::string_view text);
     void erase(size_t index);
     void show();
+    /// The character at `index` of what is shown: the text, with the composition at the caret.
+    char32_t shownAt(size_t index) const;
+    /// Where what is shown starts and ends, for a line of `room` ems.
+    std::pair<size_t, size_t> inView(float room) const;
 
     std::u32string _text;
     /// What an input method is still composing, shown at the caret.
@@ -51,6 +55,8 @@ private:
     bool _allSelected = false;
     double _lastTypedTime = 0;
     Handle<Caret> _caretView;
+    /// Whether the label may not show the whole text while the field is not being edited.
+    bool _labelStale = true;
 };
 
 } // namespace Engine::Ui

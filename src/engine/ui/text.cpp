@@ -5,9 +5,12 @@
 
 namespace Engine::Ui {
 
-Vec2 Text::preferredSize(float width) const {
-    const Paragraph paragraph(Font::of(style.weight), decodeUtf8(text()),
-                              style.wraps ? width / style.size : Paragraph::kEndless);
+Vec2 Text::preferredSize(float width, Vec2 most) const {
+    const float pitch = style.lineHeight * style.size;
+    const size_t lines =
+        std::isfinite(most.y) ? static_cast<size_t>(std::max(most.y / pitch, 0.F)) + 1 : Paragraph::kAllLines;
+    const Paragraph paragraph(Font::of(style.weight), _block.characters(),
+                              style.wraps ? width / style.size : most.x / style.size, style.wraps, lines);
     return Vec2(paragraph.width(), style.lineHeight * static_cast<float>(paragraph.lines.size())) *
            style.size;
 }

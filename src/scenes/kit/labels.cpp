@@ -30,7 +30,9 @@ public:
         _measured = _text->text();
         _wrapWidth = wrapWidth;
 
-        const float length = std::ceil(_text->preferredSize(wrapWidth)[_axis]) + _padding;
+        Vec2 most(Ui::Paragraph::kEndless);
+        most[_axis] = _most;
+        const float length = std::ceil(_text->preferredSize(wrapWidth, most)[_axis]) + _padding;
         setLength(box(), _axis, std::clamp(length, _least, _most));
     }
 

@@ -30,20 +30,13 @@ bool mayBreakBetween(char32_t before, char32_t after) {
     return before == U'-' || isJapanese(before) || isJapanese(after);
 }
 
-/// `text` without what has no shape: control characters, joiners, variation selectors and skin tones.
-std::u32string printable(std::u32string_view text) {
-    std::u32string result(text);
-    std::ranges::replace(result, U'\t', U' ');
-    std::erase_if(result, [](char32_t c) {
-        return (c < U' ' && c != U'\n') || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
-               (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || (c >= 0x1F3FB && c <= 0x1F3FF);
-    });
-    return result;
+bool isRightToLeft(char32_t character) {
+    return character >= U'\u0590' && character < U'\u0900';
 }
 
 /// A line from left to right: Hebrew and Arabic are turned round, and Arabic letters take their joined forms.
 std::u32string asSeen(std::u32string_view line) {
-    if (std::ranges::none_of(line, [](char32_t c) { return c >= U'\u0590' && c < U'\u0900'; }))
+    if (std::ranges::none_of(line, isRightToLeft))
         return std::u32string(line);
     const std::vector<FriBidiChar> typed(line.begin(), line.end());
     std::vector<FriBidiChar> seen = typed;
@@ -66,6 +59,16 @@ Break findBreak(Font& font, std::u32string_view text, float maxWidth) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == U'\n')
             return {i, i + 1};
+        if (isSpace(text[i]) && width > maxWidth + kTolerance) {
+            // The line already runs over and ends before these spaces, so they need not be measured. Where
+            // nothing comes after them but a line's end, the first of them stands for them all.
+            const size_t first = i;
+            while (i + 1 < text.size() && isSpace(text[i + 1]))
+                ++i;
+            if (i + 1 == text.size() || text[i + 1] == U'\n')
+                return {first + 1, i + 2};
+            continue;
+        }
         width += font.advance(text[i]) + (i > 0 ? font.kerning(text[i - 1], text[i]) : 0);
         if (i == 0 || isSpace(text[i]))
             continue;
@@ -83,6 +86,20 @@ Break findBreak(Font& font, std::u32string_view text, float maxWidth) {
     return {text.size(), text.size() + 1};
 }
 
+/// A line that does not wrap: up to a line feed, or just past `maxWidth` where a reader sees no more of it.
+Break findEnd(Font& font, std::u32string_view text, float maxWidth) {
+    const size_t feed = std::min(text.find(U'\n'), text.size());
+    if (std::any_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(feed), isRightToLeft))
+        return {feed, feed + 1};
+    float width = 0;
+    for (size_t i = 0; i < feed; ++i) {
+        width += font.advance(text[i]) + (i > 0 ? font.kerning(text[i - 1], text[i]) : 0);
+        if (width > maxWidth + kTolerance)
+            return {i + 1, feed + 1};
+    }
+    return {feed, feed + 1};
+}
+
 void endWithEllipsis(Font& font, Paragraph::Line& line, float maxWidth) {
     std::u32string& text = line.characters;
     float width = line.width + font.advance(kEllipsis);
@@ -97,6 +114,16 @@ void endWithEllipsis(Font& font, Paragraph::Line& line, float maxWidth) {
 
 } // namespace
 
+std::u32string printable(std::u32string_view text) {
+    std::u32string result(text);
+    std::ranges::replace(result, U'\t', U' ');
+    std::erase_if(result, [](char32_t c) {
+        return (c < U' ' && c != U'\n') || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
+               (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || (c >= 0x1F3FB && c <= 0x1F3FF);
+    });
+    return result;
+}
+
 float lineWidth(Font& font, std::u32string_view text) {
     float width = 0;
     char32_t previous = 0;
@@ -107,11 +134,14 @@ float lineWidth(Font& font, std::u32string_view text) {
     return width;
 }
 
-Paragraph::Paragraph(Font& font, std::u32string_view text, float maxWidth) {
-    const std::u32string whole = printable(text);
-    for (size_t start = 0; start <= whole.size();) {
-        const std::u32string_view rest = std::u32string_view(whole).substr(start);
-        const Break found = findBreak(font, rest, maxWidth);
+Paragraph::Paragraph(Font& font, std::u32string_view text, float width, bool wraps, std::size_t maxLines) {
+    for (size_t start = 0; start <= text.size();) {
+        if (lines.size() == maxLines) {
+            hasMore = true;
+            return;
+        }
+        const std::u32string_view rest = text.substr(start);
+        const Break found = wraps ? findBreak(font, rest, width) : findEnd(font, rest, width);
         const std::u32string line = asSeen(rest.substr(0, found.end));
         lines.push_back({line, lineWidth(font, line)});
         splitsWord |= found.splitsWord;
@@ -120,7 +150,7 @@ Paragraph::Paragraph(Font& font, std::u32string_view text, float maxWidth) {
 }
 
 void Paragraph::truncate(Font& font, size_t maxLines, float maxWidth) {
-    const bool dropsLines = lines.size() > maxLines;
+    const bool dropsLines = hasMore || lines.size() > maxLines;
     if (dropsLines)
         lines.resize(maxLines);
     for (Line& line : lines)

@@ -70,6 +70,7 @@ void TextBlock::setText(std::string text) {
     if (text == _text)
         return;
     _text = std::move(text);
+    _characters = printable(decodeUtf8(_text));
     _fittedTo.reset();
 }
 
@@ -80,19 +81,30 @@ void TextBlock::fit(const TextStyle& style, Vec2 room) {
         return;
 
     Font& font = Font::of(style.weight);
-    const std::u32string characters = decodeUtf8(_text);
     const float smallest = style.minSize > 0 ? std::min(style.minSize, style.size) : style.size;
+    // Lines that do not wrap are the same at every size, so they are set once, as far as the smallest shows.
+    std::optional<Paragraph> unwrapped;
     for (_fontSize = style.size;; _fontSize = std::max(smallest, _fontSize - kShrinkStep)) {
         const float width = room.x / _fontSize;
         const size_t lines = linesThatFit(room.y, _fontSize, style.lineHeight);
         // Where there is room for one line only, an ellipsis may as well fall inside a word.
         const bool wraps = style.wraps && (lines > 1 || !style.ellipsis);
-        _paragraph = Paragraph(font, characters, wraps ? width : Paragraph::kEndless);
-        if (_paragraph.lines.size() <= lines && _paragraph.width() <= width && !_paragraph.splitsWord)
+        if (wraps) {
+            _paragraph = Paragraph(font, _characters, width, true, lines);
+        } else {
+            if (!unwrapped)
+                unwrapped.emplace(font, _characters, room.x / smallest, false,
+                                  linesThatFit(room.y, smallest, style.lineHeight));
+            _paragraph = *unwrapped;
+        }
+        if (_paragraph.lines.size() <= lines && !_paragraph.hasMore && _paragraph.width() <= width &&
+            !_paragraph.splitsWord)
             return;
         if (_fontSize <= smallest) {
             if (style.ellipsis)
                 _paragraph.truncate(font, lines, width);
+            else // It runs over the box, all of it.
+                _paragraph = Paragraph(font, _characters, wraps ? width : Paragraph::kEndless, wraps);
             return;
         }
     }

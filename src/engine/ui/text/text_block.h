@@ -16,6 +16,8 @@ class TextBlock {
 public:
     const std::string& text() const { return _text; }
     void setText(std::string text);
+    /// The text as it is set: only what `printable` keeps.
+    const std::u32string& characters() const { return _characters; }
 
     /// Wraps, shrinks and cuts the text to `room`.
     void fit(const TextStyle& style, Vec2 room);
@@ -32,6 +34,7 @@ private:
                      Color color) const;
 
     std::string _text;
+    std::u32string _characters;
     std::optional<Measures> _fittedTo;
     Paragraph _paragraph;
     float _fontSize = 0;
