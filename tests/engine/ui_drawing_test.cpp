@@ -8,8 +8,6 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 using namespace Engine;
 using namespace Engine::Ui;
 using namespace Testing;
@@ -61,71 +59,84 @@ TEST(UiText, ShrinksBeforeItCuts) {
     EXPECT_THAT(linesOf("あいうえおかきくけこさ", {100, 50}), ElementsAre("あいうえお", "かきくけ…"));
 }
 
+/// `head`, then `unit` until the text is `bytes` long.
+std::string repeated(const std::string& unit, size_t bytes, std::string head = "") {
+    while (head.size() < bytes)
+        head += unit;
+    return head;
+}
+
+/// How many characters the text code reads while it does `work`.
+size_t charactersReadBy(const auto& work) {
+    const size_t before = charactersRead;
+    work();
+    return charactersRead - before;
+}
+
 // A name is as long as the server lets it be. It is read only as far as its box shows, so it is cut as a
-// shorter one is, and fitting it takes no longer. A line of right-to-left letters is seen in an order that
-// depends on all of it: that is read whole, but once, not at every size that is tried.
-TEST(UiText, AVeryLongTextIsCutAsAShorterOneIsAndTakesNoLongerToFit) {
-    const auto repeated = [](const std::string& unit, size_t bytes, std::string text = "") {
-        while (text.size() < bytes)
-            text += unit;
-        return text;
-    };
-    const auto secondsOf = [](const auto& work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
+// shorter one is and costs what that does to fit. A line that does not wrap is read to its end once, to find
+// where that is, and so is a run of spaces; a line of right-to-left letters is seen in an order that depends
+// on all of it, and is read whole a few times. None of them is read again at each size that is tried.
+// The counts are of characters read, which are the same on any machine, however busy.
+TEST(UiText, AVeryLongTextIsCutAsAShorterOneIsAndReadOnlyAsFarAsItShows) {
     struct Fitted {
         std::vector<std::string> lines;
-        double seconds;
+        size_t read;
     };
     const auto fitted = [&](const std::string& text, Vec2 room, const TextStyle& style) {
         TextBlock block;
         block.setText(text);
-        Fitted result{{}, secondsOf([&] { block.fit(style, room); })};
+        Fitted result{{}, charactersReadBy([&] { block.fit(style, room); })};
         for (const Paragraph::Line& line : block.paragraph().lines)
             result.lines.push_back(encodeUtf8(line.characters));
         return result;
+    };
+    constexpr size_t kLong = 1'000'000, kShort = 2'000;
+    const auto longAndShort = [](const std::string& unit, const std::string& head = "") {
+        return std::pair{repeated(unit, kLong, head), repeated(unit, kShort, head)};
     };
     const TextStyle shrinking{.size = 20, .minSize = 13};
     const TextStyle oneLine{.size = 20, .minSize = 13, .wraps = false};
     const struct {
         const char* what;
-        std::string unit;
+        std::pair<std::string, std::string> longerAndShorter;
         Vec2 room;
         TextStyle style;
-        bool isReadWhole = false;
-        std::string head;
+        size_t readings = 0; ///< How often the longer text may be read whole.
     } cases[] = {
-        {"a name on one line", "Lopple", {200, 30}, oneLine},
-        {"a name that may wrap, in a box of one line", "Lopple", {200, 30}, shrinking},
-        {"words over lines", "Bun and Lopple ", {200, 100}, shrinking},
-        {"kana over lines", "ぽむ、", {200, 100}, shrinking},
-        {"one word over lines", "W", {200, 100}, shrinking},
-        {"a long run of spaces", " ", {200, 100}, shrinking, false, "Bun"},
-        {"lines of their own", "Bun\n", {200, 100}, oneLine},
-        {"right to left", "\u05E9\u05DC\u05D5\u05DD ", {200, 30}, oneLine, true},
+        {"a name on one line", longAndShort("Lopple"), {200, 30}, oneLine, 1},
+        {"a name that may wrap, in a box of one line", longAndShort("Lopple"), {200, 30}, shrinking, 1},
+        {"words over lines", longAndShort("Bun and Lopple "), {200, 100}, shrinking},
+        {"kana over lines", longAndShort("ぽむ、"), {200, 100}, shrinking},
+        {"one word over lines", longAndShort("W"), {200, 100}, shrinking},
+        {"a long run of spaces", longAndShort(" ", "Bun"), {200, 100}, shrinking, 1},
+        {"lines of their own", longAndShort("Bun\n"), {200, 100}, oneLine},
+        {"right to left", longAndShort("\u05E9\u05DC\u05D5\u05DD "), {200, 30}, oneLine, 8},
     };
-    for (const auto& [what, unit, room, style, isReadWhole, head] : cases) {
-        const std::string text = repeated(unit, 1'000'000, head);
-        const Fitted shorter = fitted(repeated(unit, 2'000, head), room, style);
-        const Fitted longer = fitted(text, room, style);
-        EXPECT_EQ(longer.lines, shorter.lines) << what;
-        const double reading =
-            isReadWhole ? secondsOf([&] { Paragraph(Font::of(style.weight), decodeUtf8(text)); }) : 0;
-        EXPECT_LT(longer.seconds, 0.5 + 10 * shorter.seconds + 2 * reading) << what;
+    for (const auto& [what, texts, room, style, readings] : cases) {
+        const Fitted longer = fitted(texts.first, room, style);
+        const Fitted shorter = fitted(texts.second, room, style);
+        EXPECT_TRUE(longer.lines == shorter.lines) << what; // Either may be too long to print.
+        EXPECT_LE(longer.read, 2 * shorter.read + readings * decodeUtf8(texts.first).size())
+            << what << ", where the shorter text took " << shorter.read;
     }
 
     // A label that takes the size of its text need know only that it is larger than the most it may be.
-    Text label;
-    label.setText(repeated("Bun and Lopple ", 1'000'000));
-    for (const auto& [style, width, most, axis] :
-         {std::tuple{oneLine, Paragraph::kEndless, Vec2(506, INFINITY), 0},
-          {shrinking, 200.F, Vec2(INFINITY, 380), 1}}) {
+    for (const auto& [style, width, most, axis, readings] :
+         {std::tuple{oneLine, Paragraph::kEndless, Vec2(506, INFINITY), 0, 1},
+          {shrinking, 200.F, Vec2(INFINITY, 380), 1, 0}}) {
+        Text label;
         label.style = style;
-        Vec2 size;
-        EXPECT_LT(secondsOf([&] { size = label.preferredSize(width, most); }), 0.1) << axis;
-        EXPECT_GT(size[axis], most[axis]);
+        const auto readFor = [&](size_t length) {
+            label.setText(repeated("Bun and Lopple ", length));
+            Vec2 size;
+            const size_t read = charactersReadBy([&] { size = label.preferredSize(width, most); });
+            EXPECT_GT(size[axis], most[axis]) << length;
+            return read;
+        };
+        const size_t shorter = readFor(kShort);
+        EXPECT_LE(readFor(kLong), 2 * shorter + readings * kLong)
+            << axis << ", where the shorter text took " << shorter;
     }
 }
 

@@ -10,8 +10,6 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 using namespace Engine;
 using namespace Engine::Ui;
 using namespace Testing;
@@ -184,38 +182,49 @@ TEST_F(UiInput, AFieldIsEditedByCharactersWithinItsLimit) {
 }
 
 // A name is as long as the server lets it be. The field shows the end that the caret is at, as it would of a
-// shorter name, and each frame of the edit takes as long as with a short one.
-TEST_F(UiInput, AVeryLongTextIsEditedAsQuicklyAsAShortOne) {
+// shorter name, and each frame of the edit reads as many characters as with that one: a count that is the
+// same on any machine, however busy.
+TEST_F(UiInput, AVeryLongTextIsEditedAsAShortOneIs) {
     using enum TextInput::Kind;
     auto& field = addAt<InputField>(canvas, {100, 100, 200, 40});
     field.label = addAt<Text>(field, {0, 0, 200, 40});
     struct Edit {
         std::vector<std::string> seen;
-        double slowest = 0;
+        std::vector<size_t> read;
+        std::string text;
     };
-    const auto edit = [&](size_t length) {
-        field.setText("Bun" + std::string(length, 'o') + "Lopple");
+    const auto edit = [&](const std::string& text) {
+        field.setText(text);
         Edit result;
         for (const std::vector<TextInput>& inputs :
              std::initializer_list<std::vector<TextInput>>{{}, {{Backspace}}, {{Home}}, {{Insert, "ぽ"}}}) {
-            const auto start = std::chrono::steady_clock::now();
+            const size_t before = charactersRead;
             if (inputs.empty())
                 tap({150, 120});
             for (const TextInput& input : inputs)
                 Input::post(input);
             step();
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            result.slowest = std::max(result.slowest, took.count());
-            result.seen.push_back(visibleTexts().at(0));
+            result.seen.push_back(visibleTexts().at(0)); // Which lays the field out.
+            result.read.push_back(charactersRead - before);
         }
         tap({400, 400});
+        result.text = field.text();
         return result;
     };
-    const Edit shorter = edit(200);
-    const Edit longer = edit(1'000'000);
-    EXPECT_EQ(longer.seen, shorter.seen);
-    EXPECT_LT(longer.slowest, 0.1 + 10 * shorter.slowest);
-    EXPECT_EQ(field.text(), "ぽBun" + std::string(1'000'000, 'o') + "Loppl");
+    const struct {
+        std::string shorter, longer, edited;
+    } cases[] = {
+        {"Bun" + std::string(200, 'o') + "Lopple", "Bun" + std::string(1'000'000, 'o') + "Lopple",
+         "ぽBun" + std::string(1'000'000, 'o') + "Loppl"},
+    };
+    for (const auto& [shorter, longer, edited] : cases) {
+        const Edit shortEdit = edit(shorter);
+        const Edit longEdit = edit(longer);
+        EXPECT_EQ(longEdit.seen, shortEdit.seen);
+        for (size_t i = 0; i < shortEdit.read.size(); ++i)
+            EXPECT_LE(longEdit.read[i], 2 * shortEdit.read[i]) << "step " << i;
+        EXPECT_TRUE(longEdit.text == edited) << longEdit.text.size(); // Too long to print.
+    }
 }
 
 TEST_F(UiInput, ADragTakesOverFromAButtonAndFlingsOn) {

@@ -55,6 +55,7 @@ const Font::Source& Font::sourceOf(char32_t character) {
 }
 
 float Font::advance(char32_t character) {
+    ++charactersRead;
     return sourceOf(character).advance;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -8,6 +9,11 @@
 namespace Engine::Ui {
 
 class FontFile;
+
+/// The characters that text code has measured or read on this thread. It grows with the work that a text
+/// costs, the same on every machine, so that a test can tell a text that is read only as far as it shows
+/// from one that is read whole.
+inline thread_local std::size_t charactersRead = 0;
 
 enum class FontWeight { ExtraBold, SemiBold };
 

@@ -36,10 +36,12 @@ bool isRightToLeft(char32_t character) {
 
 /// A line from left to right: Hebrew and Arabic are turned round, and Arabic letters take their joined forms.
 std::u32string asSeen(std::u32string_view line) {
+    charactersRead += line.size();
     if (std::ranges::none_of(line, isRightToLeft))
         return std::u32string(line);
     const std::vector<FriBidiChar> typed(line.begin(), line.end());
     std::vector<FriBidiChar> seen = typed;
+    charactersRead += line.size();
     FriBidiParType direction = FRIBIDI_PAR_ON;
     if (fribidi_log2vis(typed.data(), static_cast<FriBidiStrIndex>(typed.size()), &direction, seen.data(),
                         nullptr, nullptr, nullptr) == 0)
@@ -53,21 +55,24 @@ struct Break {
     bool splitsWord = false;
 };
 
-Break findBreak(Font& font, std::u32string_view text, float maxWidth) {
+Break findBreak(Font& font, std::u32string_view text, float maxWidth, SpaceRuns& spaces) {
     float width = 0;
     size_t lastChance = 0;
+    const auto trimmed = [&](size_t end) {
+        for (; end > 0 && isSpace(text[end - 1]); --end)
+            ++charactersRead;
+        return end;
+    };
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == U'\n')
             return {i, i + 1};
         if (isSpace(text[i]) && width > maxWidth + kTolerance) {
             // The line already runs over and ends before these spaces, so they need not be measured. Where
             // nothing comes after them but a line's end, the first of them stands for them all.
-            const size_t first = i;
-            while (i + 1 < text.size() && isSpace(text[i + 1]))
-                ++i;
-            if (i + 1 == text.size() || text[i + 1] == U'\n')
-                return {first + 1, i + 2};
-            continue;
+            const size_t after = spaces.endOf(text, i);
+            if (after == text.size() || text[after] == U'\n')
+                return {i + 1, after + 1};
+            return {trimmed(i), after};
         }
         width += font.advance(text[i]) + (i > 0 ? font.kerning(text[i - 1], text[i]) : 0);
         if (i == 0 || isSpace(text[i]))
@@ -78,18 +83,19 @@ Break findBreak(Font& font, std::u32string_view text, float maxWidth) {
             continue;
         if (lastChance == 0)
             return {i, i, true};
-        size_t end = lastChance;
-        while (end > 0 && isSpace(text[end - 1]))
-            --end;
-        return {end, lastChance};
+        return {trimmed(lastChance), lastChance};
     }
     return {text.size(), text.size() + 1};
 }
 
 /// A line that does not wrap: up to a line feed, or just past `maxWidth` where a reader sees no more of it.
 Break findEnd(Font& font, std::u32string_view text, float maxWidth) {
-    const size_t feed = std::min(text.find(U'\n'), text.size());
-    if (std::any_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(feed), isRightToLeft))
+    size_t feed = 0;
+    bool isReadWhole = false;
+    for (; feed < text.size() && text[feed] != U'\n'; ++feed)
+        isReadWhole |= isRightToLeft(text[feed]);
+    charactersRead += feed;
+    if (isReadWhole)
         return {feed, feed + 1};
     float width = 0;
     for (size_t i = 0; i < feed; ++i) {
@@ -114,6 +120,18 @@ void endWithEllipsis(Font& font, Paragraph::Line& line, float maxWidth) {
 
 } // namespace
 
+size_t SpaceRuns::endOf(std::u32string_view part, size_t at) {
+    const auto offset = static_cast<size_t>(part.data() - _text.data());
+    const size_t from = offset + at;
+    if (const auto after = _ends.upper_bound(from); after != _ends.begin() && from < std::prev(after)->second)
+        return std::prev(after)->second - offset;
+    size_t end = from;
+    for (; end < _text.size() && isSpace(_text[end]); ++end)
+        ++charactersRead;
+    _ends[from] = end;
+    return end - offset;
+}
+
 std::u32string printable(std::u32string_view text) {
     std::u32string result(text);
     std::ranges::replace(result, U'\t', U' ');
@@ -134,14 +152,18 @@ float lineWidth(Font& font, std::u32string_view text) {
     return width;
 }
 
-Paragraph::Paragraph(Font& font, std::u32string_view text, float width, bool wraps, std::size_t maxLines) {
+Paragraph::Paragraph(Font& font, std::u32string_view text, float width, bool wraps, std::size_t maxLines,
+                     SpaceRuns* spaces) {
+    SpaceRuns own(text);
+    if (spaces == nullptr)
+        spaces = &own;
     for (size_t start = 0; start <= text.size();) {
         if (lines.size() == maxLines) {
             hasMore = true;
             return;
         }
         const std::u32string_view rest = text.substr(start);
-        const Break found = wraps ? findBreak(font, rest, width) : findEnd(font, rest, width);
+        const Break found = wraps ? findBreak(font, rest, width, *spaces) : findEnd(font, rest, width);
         const std::u32string line = asSeen(rest.substr(0, found.end));
         lines.push_back({line, lineWidth(font, line)});
         splitsWord |= found.splitsWord;

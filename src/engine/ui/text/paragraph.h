@@ -3,10 +3,26 @@
 #include "engine/ui/text/font.h"
 
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
 namespace Engine::Ui {
+
+/// Where the runs of spaces in one text end, as far as layouts of it have read them. Layouts of the text at
+/// several sizes share one, so that a long run is read once.
+class SpaceRuns {
+public:
+    explicit SpaceRuns(std::u32string_view text) : _text(text) {}
+
+    /// The end of the run of spaces that holds `at`, in `part`, which is a part of the text.
+    size_t endOf(std::u32string_view part, size_t at);
+
+private:
+    std::u32string_view _text;
+    /// From a space, where its run ends.
+    std::map<size_t, size_t> _ends;
+};
 
 /// Text broken into lines. Lengths are in ems.
 struct Paragraph {
@@ -25,9 +41,9 @@ struct Paragraph {
     /// It reads no more of the text than `maxLines` lines of `width` show, so that a long text costs no more
     /// than a short one: the lines after those are left out, and a line that does not wrap ends just past
     /// `width`. A line with right-to-left letters is read whole, as the order in which they are seen depends
-    /// on all of it.
+    /// on all of it. Layouts of the same text may share `spaces`.
     Paragraph(Font& font, std::u32string_view text, float width = kEndless, bool wraps = true,
-              std::size_t maxLines = kAllLines);
+              std::size_t maxLines = kAllLines, SpaceRuns* spaces = nullptr);
     Paragraph() = default;
 
     /// Keeps what fits into `maxLines` lines of `maxWidth`, with an ellipsis wherever something was dropped.

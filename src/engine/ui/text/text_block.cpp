@@ -67,6 +67,7 @@ size_t linesThatFit(float height, float fontSize, float lineHeight) {
 } // namespace
 
 void TextBlock::setText(std::string text) {
+    charactersRead += text.size(); // To tell whether it is new.
     if (text == _text)
         return;
     _text = std::move(text);
@@ -84,13 +85,14 @@ void TextBlock::fit(const TextStyle& style, Vec2 room) {
     const float smallest = style.minSize > 0 ? std::min(style.minSize, style.size) : style.size;
     // Lines that do not wrap are the same at every size, so they are set once, as far as the smallest shows.
     std::optional<Paragraph> unwrapped;
+    SpaceRuns spaces(_characters);
     for (_fontSize = style.size;; _fontSize = std::max(smallest, _fontSize - kShrinkStep)) {
         const float width = room.x / _fontSize;
         const size_t lines = linesThatFit(room.y, _fontSize, style.lineHeight);
         // Where there is room for one line only, an ellipsis may as well fall inside a word.
         const bool wraps = style.wraps && (lines > 1 || !style.ellipsis);
         if (wraps) {
-            _paragraph = Paragraph(font, _characters, width, true, lines);
+            _paragraph = Paragraph(font, _characters, width, true, lines, &spaces);
         } else {
             if (!unwrapped)
                 unwrapped.emplace(font, _characters, room.x / smallest, false,
@@ -104,7 +106,8 @@ void TextBlock::fit(const TextStyle& style, Vec2 room) {
             if (style.ellipsis)
                 _paragraph.truncate(font, lines, width);
             else // It runs over the box, all of it.
-                _paragraph = Paragraph(font, _characters, wraps ? width : Paragraph::kEndless, wraps);
+                _paragraph = Paragraph(font, _characters, wraps ? width : Paragraph::kEndless, wraps,
+                                       Paragraph::kAllLines, &spaces);
             return;
         }
     }
