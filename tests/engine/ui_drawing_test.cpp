@@ -95,6 +95,13 @@ TEST(UiText, AVeryLongTextIsCutAsAShorterOneIsAndReadOnlyAsFarAsItShows) {
     const auto longAndShort = [](const std::string& unit, const std::string& head = "") {
         return std::pair{repeated(unit, kLong, head), repeated(unit, kShort, head)};
     };
+    const auto marks = [](size_t count) { return repeated("\u0301", 2 * count); };
+    const auto marked = [&](size_t count) {
+        std::string name;
+        for (const char letter : std::string_view("Lopple"))
+            name += letter + marks(count);
+        return name;
+    };
     const TextStyle shrinking{.size = 20, .minSize = 13};
     const TextStyle oneLine{.size = 20, .minSize = 13, .wraps = false};
     const struct {
@@ -112,6 +119,14 @@ TEST(UiText, AVeryLongTextIsCutAsAShorterOneIsAndReadOnlyAsFarAsItShows) {
         {"a long run of spaces", longAndShort(" ", "Bun"), {200, 100}, shrinking, 1},
         {"lines of their own", longAndShort("Bun\n"), {200, 100}, oneLine},
         {"right to left", longAndShort("\u05E9\u05DC\u05D5\u05DD "), {200, 30}, oneLine, 8},
+        {"a letter and a million marks",
+         {"a" + marks(999'999), "a" + marks(kMostWithoutWidth)},
+         {200, 100},
+         shrinking},
+        {"a name whose letters carry 100 marks each",
+         {marked(100), marked(kMostWithoutWidth)},
+         {200, 30},
+         oneLine},
     };
     for (const auto& [what, texts, room, style, readings] : cases) {
         const Fitted longer = fitted(texts.first, room, style);
@@ -140,6 +155,27 @@ TEST(UiText, AVeryLongTextIsCutAsAShorterOneIsAndReadOnlyAsFarAsItShows) {
     }
 }
 
+// Unicode's stream-safe text lets 30 characters of no width follow one: more than any letter carries. Beyond
+// that they are left out, so that no run of them, of whatever kind, is read or drawn whole.
+TEST(UiText, NoMoreThanThirtyCharactersOfNoWidthFollowOne) {
+    const std::u32string thirty(kMostWithoutWidth, U'\u0301');
+    EXPECT_EQ(printable(U"a" + thirty + U"b" + thirty), U"a" + thirty + U"b" + thirty);
+    EXPECT_EQ(printable(U"a" + thirty + U"\u0301\u20DD\u2060\u200D\u0301b\u0301"),
+              U"a" + thirty + U"b\u0301");
+    EXPECT_EQ(printable(thirty + thirty), thirty);
+
+    // Every character that the fonts draw with no width is one of them.
+    for (const FontWeight weight : {FontWeight::ExtraBold, FontWeight::SemiBold}) {
+        Font& font = Font::of(weight);
+        for (char32_t character = U' '; character < 0x20000; ++character) {
+            const bool isDrawn = (character < 0xD800 || character > 0xDFFF) &&
+                                 !printable(std::u32string(1, character)).empty();
+            if (isDrawn && font.advance(character) < 0.01F)
+                EXPECT_TRUE(hasNoWidth(character)) << std::hex << static_cast<uint32_t>(character);
+        }
+    }
+}
+
 TEST(UiText, NamesInOtherScriptsHaveLettersOfTheirOwn) {
     Font& font = Font::of(FontWeight::ExtraBold);
     const auto ink = [&](char32_t character) { return font.render(character, 20, 0, 0).coverage; };
@@ -161,6 +197,17 @@ TEST(UiText, DamagedUtf8BecomesReplacementMarks) {
 }
 
 using UiDrawing = DrawingTest;
+
+// The screen shows just "á" either way, and drawing it measures as many characters.
+TEST_F(UiDrawing, ALetterWithAMillionMarksIsDrawnAsOneWithThirty) {
+    auto& text = addAt<Text>(addCanvas(), {153, 400, 200, 100});
+    text.style = {.size = 40, .outline = 3, .outlineColor = kRed};
+    const auto drawn = [&](size_t marks) {
+        text.setText("a" + repeated("\u0301", 2 * marks));
+        return std::pair{charactersReadBy([&] { return shot(); }), shot()};
+    };
+    EXPECT_EQ(drawn(999'999), drawn(kMostWithoutWidth));
+}
 
 TEST_F(UiDrawing, TextIsCentredAndEvenlyOutlinedAtEverySize) {
     auto& text = addAt<Text>(addCanvas(), {153, 400, 200, 100});

@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/immediate.h"
@@ -181,9 +182,33 @@ TEST_F(UiInput, AFieldIsEditedByCharactersWithinItsLimit) {
     EXPECT_THAT(ended, ElementsAre("猫abむ", "x\uFFFD", "\uFFFD"));
 }
 
-// A name is as long as the server lets it be. The field shows the end that the caret is at, as it would of a
-// shorter name, and each frame of the edit reads as many characters as with that one: a count that is the
-// same on any machine, however busy.
+/// `count` combining acute accents.
+std::string marks(size_t count) {
+    std::string marks;
+    for (size_t i = 0; i < count; ++i)
+        marks += "\u0301";
+    return marks;
+}
+
+// A letter carries no more marks in a field than in a label: those typed join the ones on either side of the
+// caret.
+TEST_F(UiInput, AFieldKeepsNoMoreMarksInARowThanALabelShows) {
+    using enum TextInput::Kind;
+    auto& field = addAt<InputField>(canvas, {100, 100, 200, 40});
+    field.label = addAt<Text>(field, {0, 0, 200, 40});
+    field.setText("a" + marks(kMostWithoutWidth + 5) + "b" + marks(20));
+    EXPECT_EQ(field.text(), "a" + marks(kMostWithoutWidth) + "b" + marks(20));
+    tap({150, 120});
+    for (int i = 0; i < 20; ++i)
+        Input::post(TextInput{Left});
+    Input::post(TextInput{Insert, marks(20) + "c" + marks(5)});
+    step();
+    EXPECT_EQ(field.text(), "a" + marks(kMostWithoutWidth) + "b" + marks(10) + "c" + marks(5) + marks(20));
+}
+
+// A name is as long as the server lets it be, and its letters may carry any number of marks. The field shows
+// the end that the caret is at, as it would of a shorter name, and each frame of the edit reads as many
+// characters as with that one: a count that is the same on any machine, however busy.
 TEST_F(UiInput, AVeryLongTextIsEditedAsAShortOneIs) {
     using enum TextInput::Kind;
     auto& field = addAt<InputField>(canvas, {100, 100, 200, 40});
@@ -216,6 +241,7 @@ TEST_F(UiInput, AVeryLongTextIsEditedAsAShortOneIs) {
     } cases[] = {
         {"Bun" + std::string(200, 'o') + "Lopple", "Bun" + std::string(1'000'000, 'o') + "Lopple",
          "ぽBun" + std::string(1'000'000, 'o') + "Loppl"},
+        {"a" + marks(kMostWithoutWidth), "a" + marks(999'999), "ぽa" + marks(kMostWithoutWidth - 1)},
     };
     for (const auto& [shorter, longer, edited] : cases) {
         const Edit shortEdit = edit(shorter);

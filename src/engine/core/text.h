@@ -21,6 +21,13 @@ std::string replaceAll(std::string text, std::string_view from, std::string_view
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view text);
 
+/// Whether a character takes no room of its own: a mark drawn over the one before it, or one that is not
+/// drawn at all.
+bool hasNoWidth(char32_t character);
+/// How many characters of no width may follow one character, as in Unicode's stream-safe text: more than
+/// any letter carries, and few enough that a name of a million accents costs what a short one does.
+constexpr std::size_t kMostWithoutWidth = 30;
+
 /// 1234567 as "1,234,567".
 std::string withThousands(long long number);
 

@@ -128,10 +128,21 @@ void InputField::insert(std::string_view text) {
         _caret = 0;
     }
     _composition.clear();
+    // As in a label, no more than kMostWithoutWidth characters of no width stand in a row: those before the
+    // caret and those after it.
+    size_t before = 0, after = 0;
+    while (before < kMostWithoutWidth && before < _caret && hasNoWidth(_text[_caret - 1 - before]))
+        ++before;
+    while (after < kMostWithoutWidth && _caret + after < _text.size() && hasNoWidth(_text[_caret + after]))
+        ++after;
     for (const char32_t character : decodeUtf8(text)) {
         const bool isControl = character < U' ' || (character >= 0x7F && character < 0xA0);
-        if (!isControl && (characterLimit == 0 || _text.size() < characterLimit))
-            _text.insert(_caret++, 1, character);
+        const bool hasWidth = !hasNoWidth(character);
+        if (isControl || (characterLimit != 0 && _text.size() >= characterLimit) ||
+            (!hasWidth && before + after >= kMostWithoutWidth))
+            continue;
+        before = hasWidth ? 0 : before + 1;
+        _text.insert(_caret++, 1, character);
     }
 }
 

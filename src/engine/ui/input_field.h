@@ -14,7 +14,8 @@ public:
     static InputField* focused();
 
     std::string text() const;
-    /// Drops control characters and whatever is beyond the limit.
+    /// Drops control characters, characters of no width beyond `kMostWithoutWidth` in a row, and whatever
+    /// is beyond the limit.
     void setText(std::string_view text);
 
     void beginEdit();

@@ -1,5 +1,7 @@
 #include "engine/ui/text/paragraph.h"
 
+#include "engine/core/text.h"
+
 #include <fribidi.h>
 
 #include <algorithm>
@@ -133,12 +135,20 @@ size_t SpaceRuns::endOf(std::u32string_view part, size_t at) {
 }
 
 std::u32string printable(std::u32string_view text) {
-    std::u32string result(text);
-    std::ranges::replace(result, U'\t', U' ');
-    std::erase_if(result, [](char32_t c) {
-        return (c < U' ' && c != U'\n') || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
-               (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || (c >= 0x1F3FB && c <= 0x1F3FF);
-    });
+    charactersRead += text.size();
+    std::u32string result;
+    size_t withoutWidth = 0;
+    for (char32_t c : text) {
+        if (c == U'\t')
+            c = U' ';
+        if ((c < U' ' && c != U'\n') || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
+            (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || (c >= 0x1F3FB && c <= 0x1F3FF))
+            continue;
+        // A character of no width never ends a line, so a long run of them would be read and drawn whole.
+        withoutWidth = hasNoWidth(c) ? withoutWidth + 1 : 0;
+        if (withoutWidth <= kMostWithoutWidth)
+            result += c;
+    }
     return result;
 }
 

@@ -57,7 +57,8 @@ struct Paragraph {
     bool hasMore = false;
 };
 
-/// `text` without what has no shape: control characters, joiners, variation selectors and skin tones.
+/// `text` without what has no shape: control characters, joiners, variation selectors and skin tones; and
+/// with no more than `kMostWithoutWidth` characters of no width in a row.
 std::u32string printable(std::u32string_view text);
 
 /// The width of `text` on one line, in ems.
