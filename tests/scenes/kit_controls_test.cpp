@@ -115,4 +115,26 @@ TEST_F(Controls, TheSmallPartsHideResetAndRelay) {
     EXPECT_EQ(received().at(0).id, HOME_ON_TREASURE);
 }
 
+// A label that takes the size of its text needs to know only that a long one is larger than the most that it
+// may be. Counted in characters read, which are the same on any machine: a line that does not wrap is read to
+// its end once, to find where that is, and no further.
+TEST_F(Controls, ALabelSizedToItsTextReadsALongOneOnlyAsFarAsItsLargestSize) {
+    const auto word = Scenes::word(stage.ui, "Bun");
+    const auto lines = paragraph(stage.ui, "Bun");
+    const auto readToFit = [&](size_t length) {
+        std::string text;
+        while (text.size() < length)
+            text += "Bun and Lopple ";
+        word->setText(text);
+        lines->setText(text);
+        const size_t before = Engine::Ui::charactersRead;
+        step();
+        return Engine::Ui::charactersRead - before;
+    };
+    const size_t shorter = readToFit(2'000);
+    EXPECT_LE(readToFit(1'000'000), 2 * shorter + 1'000'000) << "the shorter text took " << shorter;
+    EXPECT_EQ(word.box().size().x, Engine::Ui::Canvas::kDesignSize.x);
+    EXPECT_EQ(lines.box().size().y, 380);
+}
+
 } // namespace
