@@ -207,6 +207,7 @@ TEST_F(UiDrawing, ALetterWithAMillionMarksIsDrawnAsOneWithThirty) {
         return std::pair{charactersReadBy([&] { return shot(); }), shot()};
     };
     EXPECT_EQ(drawn(999'999), drawn(kMostWithoutWidth));
+    EXPECT_FALSE(drawn(kMostWithoutWidth).second == drawn(0).second) << "the marks are drawn";
 }
 
 TEST_F(UiDrawing, TextIsCentredAndEvenlyOutlinedAtEverySize) {

@@ -236,16 +236,25 @@ TEST_F(UiInput, AVeryLongTextIsEditedAsAShortOneIs) {
         result.text = field.text();
         return result;
     };
+    const auto o = [](size_t count) { return std::string(count, 'o'); };
     const struct {
         std::string shorter, longer, edited;
+        std::vector<std::string> seen; ///< At each step: the end while the caret is there, then the start.
     } cases[] = {
-        {"Bun" + std::string(200, 'o') + "Lopple", "Bun" + std::string(1'000'000, 'o') + "Lopple",
-         "ぽBun" + std::string(1'000'000, 'o') + "Loppl"},
-        {"a" + marks(kMostWithoutWidth), "a" + marks(999'999), "ぽa" + marks(kMostWithoutWidth - 1)},
+        {"Bun" + o(200) + "Lopple",
+         "Bun" + o(1'000'000) + "Lopple",
+         "ぽBun" + o(1'000'000) + "Loppl",
+         {o(12) + "Lopple", o(13) + "Loppl", "Bun" + o(15), "ぽBun" + o(13)}},
+        {"a" + marks(kMostWithoutWidth),
+         "a" + marks(999'999),
+         "ぽa" + marks(kMostWithoutWidth - 1),
+         {"a" + marks(kMostWithoutWidth), "a" + marks(kMostWithoutWidth - 1),
+          "a" + marks(kMostWithoutWidth - 1), "ぽa" + marks(kMostWithoutWidth - 1)}},
     };
-    for (const auto& [shorter, longer, edited] : cases) {
+    for (const auto& [shorter, longer, edited, seen] : cases) {
         const Edit shortEdit = edit(shorter);
         const Edit longEdit = edit(longer);
+        EXPECT_EQ(shortEdit.seen, seen);
         EXPECT_EQ(longEdit.seen, shortEdit.seen);
         for (size_t i = 0; i < shortEdit.read.size(); ++i)
             EXPECT_LE(longEdit.read[i], 2 * shortEdit.read[i]) << "step " << i;
