@@ -201,9 +201,23 @@ TEST_F(UiInput, AFieldKeepsNoMoreMarksInARowThanALabelShows) {
     tap({150, 120});
     for (int i = 0; i < 20; ++i)
         Input::post(TextInput{Left});
-    Input::post(TextInput{Insert, marks(20) + "c" + marks(5)});
+    // Those typed after b end at c, so b keeps them all; only those after c join the 20 after the caret.
+    Input::post(TextInput{Insert, marks(20) + "c" + marks(15)});
     step();
-    EXPECT_EQ(field.text(), "a" + marks(kMostWithoutWidth) + "b" + marks(10) + "c" + marks(5) + marks(20));
+    EXPECT_EQ(field.text(), "a" + marks(kMostWithoutWidth) + "b" + marks(20) + "c" + marks(10) + marks(20));
+
+    // Where the limit cuts off the last letter typed, the marks before it join those after the caret, and
+    // still no run is longer than the most.
+    field.setText("x" + marks(20));
+    field.characterLimit = 37;
+    Input::post(TextInput{Home});
+    Input::post(TextInput{Right});
+    Input::post(TextInput{Insert, "b" + marks(15) + "c"});
+    step();
+    size_t longest = 0;
+    for (size_t run = 0; const char32_t character : decodeUtf8(field.text()))
+        longest = std::max(longest, run = hasNoWidth(character) ? run + 1 : 0);
+    EXPECT_LE(longest, kMostWithoutWidth) << field.text().size();
 }
 
 // A name is as long as the server lets it be, and its letters may carry any number of marks. The field shows

@@ -135,11 +135,20 @@ void InputField::insert(std::string_view text) {
         ++before;
     while (after < kMostWithoutWidth && _caret + after < _text.size() && hasNoWidth(_text[_caret + after]))
         ++after;
-    for (const char32_t character : decodeUtf8(text)) {
-        const bool isControl = character < U' ' || (character >= 0x7F && character < 0xA0);
+    const std::u32string typed = decodeUtf8(text);
+    const auto isControl = [](char32_t c) { return c < U' ' || (c >= 0x7F && c < 0xA0); };
+    // Those after the caret join only the last run of what is typed: what follows its last letter. Where the
+    // limit may cut that letter off, they join every run.
+    size_t lastRun = 0;
+    if (characterLimit == 0 || _text.size() + typed.size() <= characterLimit)
+        for (size_t i = 0; i < typed.size(); ++i)
+            if (!isControl(typed[i]) && !hasNoWidth(typed[i]))
+                lastRun = i + 1;
+    for (size_t i = 0; i < typed.size(); ++i) {
+        const char32_t character = typed[i];
         const bool hasWidth = !hasNoWidth(character);
-        if (isControl || (characterLimit != 0 && _text.size() >= characterLimit) ||
-            (!hasWidth && before + after >= kMostWithoutWidth))
+        if (isControl(character) || (characterLimit != 0 && _text.size() >= characterLimit) ||
+            (!hasWidth && before + (i >= lastRun ? after : 0) >= kMostWithoutWidth))
             continue;
         before = hasWidth ? 0 : before + 1;
         _text.insert(_caret++, 1, character);
