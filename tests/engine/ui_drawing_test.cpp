@@ -164,14 +164,18 @@ TEST(UiText, NoMoreThanThirtyCharactersOfNoWidthFollowOne) {
               U"a" + thirty + U"b\u0301");
     EXPECT_EQ(printable(thirty + thirty), thirty);
 
-    // Every character that the fonts draw with no width is one of them.
+    // Every character that the fonts draw with no width is one of them: of the first two planes, and of the
+    // one that holds tags and more variation selectors.
+    const std::pair<char32_t, char32_t> planes[] = {{U' ', 0x1FFFF}, {0xE0000, 0xE0FFF}};
     for (const FontWeight weight : {FontWeight::ExtraBold, FontWeight::SemiBold}) {
         Font& font = Font::of(weight);
-        for (char32_t character = U' '; character < 0x20000; ++character) {
-            const bool isDrawn = (character < 0xD800 || character > 0xDFFF) &&
-                                 !printable(std::u32string(1, character)).empty();
-            if (isDrawn && font.advance(character) < 0.01F)
-                EXPECT_TRUE(hasNoWidth(character)) << std::hex << static_cast<uint32_t>(character);
+        for (const auto& [first, last] : planes) {
+            for (char32_t character = first; character <= last; ++character) {
+                const bool isDrawn = (character < 0xD800 || character > 0xDFFF) &&
+                                     !printable(std::u32string(1, character)).empty();
+                if (isDrawn && font.advance(character) < 0.01F)
+                    EXPECT_TRUE(hasNoWidth(character)) << std::hex << static_cast<uint32_t>(character);
+            }
         }
     }
 }
@@ -208,6 +212,30 @@ TEST_F(UiDrawing, ALetterWithAMillionMarksIsDrawnAsOneWithThirty) {
     };
     EXPECT_EQ(drawn(999'999), drawn(kMostWithoutWidth));
     EXPECT_FALSE(drawn(kMostWithoutWidth).second == drawn(0).second) << "the marks are drawn";
+}
+
+// Unicode shows a character that it ignores by default, where no font has it, as nothing at all: a flag's
+// tags, the variation selector of a kanji in a Japanese name, Hangul fillers. What a font draws stays.
+TEST_F(UiDrawing, CharactersThatUnicodeIgnoresTakeNoRoomWhereNoFontDrawsThem) {
+    auto& text = addAt<Text>(addCanvas(), {53, 400, 400, 100});
+    text.style = {.size = 40, .outline = 3, .outlineColor = kRed};
+    const auto drawn = [&](const std::string& name) {
+        text.setText(name);
+        return std::pair{text.preferredSize().x, shot()};
+    };
+    const std::string england = "🏴\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F";
+    for (const auto& [name, seen] : {
+             std::pair<std::string, std::string>{england + "Pomi", "🏴Pomi"},
+             {"辻\U000E0100Pomi", "辻Pomi"},
+             {"\u115F\u1160Pomi", "Pomi"},
+             {"\u115F\u1160\U000E0100\U000E007F", ""},
+         }) {
+        const auto [width, screen] = drawn(name);
+        const auto [seenWidth, seenScreen] = drawn(seen);
+        EXPECT_EQ(width, seenWidth) << name;
+        EXPECT_TRUE(screen == seenScreen) << name;
+    }
+    EXPECT_FALSE(drawn("🏴Pomi").second == drawn("Pomi").second) << "the flag is drawn";
 }
 
 TEST_F(UiDrawing, TextIsCentredAndEvenlyOutlinedAtEverySize) {

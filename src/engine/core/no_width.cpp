@@ -74,6 +74,14 @@ constexpr std::pair<char32_t, char32_t> kNoWidth[] = {
     {0x1E8D0, 0x1E8D6}, {0x1E944, 0x1E94A}, {0xE0001, 0xE01EF},
 };
 
+/// Unicode 15's characters that are ignored by default.
+constexpr std::pair<char32_t, char32_t> kIgnorable[] = {
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
 /// Symbols that the fonts we draw with give no width of their own.
 constexpr std::pair<char32_t, char32_t> kDrawnWithoutWidth[] = {
     {0x2E0F, 0x2E11},   {0xF701, 0xF720},   {0xFFFC, 0xFFFC},
@@ -89,7 +97,12 @@ bool isIn(const auto& ranges, char32_t character) {
 
 bool hasNoWidth(char32_t character) {
     return character >= kNoWidth[0].first &&
-           (isIn(kNoWidth, character) || isIn(kDrawnWithoutWidth, character));
+           (isIn(kNoWidth, character) || isIn(kDrawnWithoutWidth, character) ||
+            isDefaultIgnorable(character));
+}
+
+bool isDefaultIgnorable(char32_t character) {
+    return isIn(kIgnorable, character);
 }
 
 } // namespace Engine

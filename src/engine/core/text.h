@@ -24,6 +24,9 @@ std::string encodeUtf8(std::u32string_view text);
 /// Whether a character takes no room of its own: a mark drawn over the one before it, or one that is not
 /// drawn at all.
 bool hasNoWidth(char32_t character);
+/// Whether Unicode ignores a character by default (its property Default_Ignorable_Code_Point): where no font
+/// has it, it is shown as nothing at all.
+bool isDefaultIgnorable(char32_t character);
 /// How many characters of no width may follow one character, as in Unicode's stream-safe text: more than
 /// any letter carries, and few enough that a name of a million accents costs what a short one does.
 constexpr std::size_t kMostWithoutWidth = 30;

@@ -1,5 +1,6 @@
 #include "engine/ui/text/font.h"
 
+#include "engine/core/text.h"
 #include "engine/ui/text/font_file.h"
 
 #include <array>
@@ -47,9 +48,13 @@ Font& Font::of(FontWeight weight) {
 const Font::Source& Font::sourceOf(char32_t character) {
     const auto [entry, isNew] = _sources.try_emplace(character);
     if (isNew) {
-        FontFile* other = _own->has(character) ? nullptr : fallbackFor(character);
-        FontFile* file = other ? other : _own.get();
-        entry->second = {file, file->advance(character)};
+        FontFile* file = _own->has(character) ? _own.get() : fallbackFor(character);
+        if (file == nullptr && isDefaultIgnorable(character)) {
+            entry->second = {nullptr, 0}; // As Unicode asks: no missing mark, and no room for one.
+        } else {
+            file = file != nullptr ? file : _own.get(); // Its missing mark.
+            entry->second = {file, file->advance(character)};
+        }
     }
     return entry->second;
 }
@@ -69,7 +74,8 @@ float Font::kerning(char32_t left, char32_t right) {
 }
 
 GlyphPicture Font::render(char32_t character, float size, float outline, int phase) {
-    return sourceOf(character).file->render(character, size, outline, phase);
+    FontFile* file = sourceOf(character).file;
+    return file ? file->render(character, size, outline, phase) : GlyphPicture{};
 }
 
 } // namespace Engine::Ui

@@ -27,7 +27,8 @@ struct GlyphPicture {
 };
 
 /// One weight of M PLUS 2. Measures are in ems, so text breaks at the same places on every screen.
-/// A character that it lacks comes from another font or, failing that, is the "missing" mark.
+/// A character that it lacks comes from another font or, failing that, is the "missing" mark; unless Unicode
+/// ignores it by default, when it is nothing at all.
 class Font {
 public:
     /// Glyphs are rendered for this many pen positions within a pixel, which keeps small text evenly spaced.
@@ -47,6 +48,7 @@ public:
 
 private:
     struct Source {
+        /// Null for a character that is not drawn.
         FontFile* file;
         float advance;
     };
