@@ -22,7 +22,7 @@ std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view text);
 
 /// Whether a character takes no room of its own: a mark drawn over the one before it, or one that is not
-/// drawn at all.
+/// drawn at all. Those that Unicode ignores by default count too, even where a font draws one.
 bool hasNoWidth(char32_t character);
 /// Whether Unicode ignores a character by default (its property Default_Ignorable_Code_Point): where no font
 /// has it, it is shown as nothing at all.
